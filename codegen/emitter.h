@@ -1,0 +1,82 @@
+// Writes the lines of the output file. Every layout rule lives here:
+// instruction lines put their mnemonic so that it ends in column 21, data
+// lines right-align their name to column 21, and every line ends in CR LF.
+// The few lines that depart from the rule say so at their call.
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+
+#include "driver/files.h"
+
+namespace tc {
+
+class Emitter {
+ public:
+  static constexpr int kMnemonicColumn = 21;
+
+  explicit Emitter(OutputFile& out) : out_(out) {}
+
+  // "mov  AX,5": the mnemonic ends in column 21, two spaces, the operand
+  // parts one after another (texts and numbers), CR LF.
+  template <typename... Parts>
+  void Instruction(std::string_view mnemonic, const Parts&... operand) {
+    InstructionEndingAt(kMnemonicColumn, mnemonic, operand...);
+  }
+
+  // An instruction line whose mnemonic ends in another column.
+  template <typename... Parts>
+  void InstructionEndingAt(int column, std::string_view mnemonic, const Parts&... operand) {
+    Spaces(column - static_cast<int>(mnemonic.size()));
+    out_.Write(mnemonic);
+    if constexpr (sizeof...(Parts) > 0) {
+      out_.Write("  ");
+      (Append(operand), ...);
+    }
+    out_.Write("\r\n");
+  }
+
+  // A label line from column 1: the parts, ":" and CR LF.
+  template <typename... Parts>
+  void Label(const Parts&... name) {
+    (Append(name), ...);
+    out_.Write(":\r\n");
+  }
+
+  // A data line: the name right-aligned to column 21, two spaces, the
+  // directive, two spaces, the operand parts, CR LF.
+  template <typename... Parts>
+  void Data(std::string_view name, std::string_view directive, const Parts&... operand) {
+    Spaces(kMnemonicColumn - static_cast<int>(name.size()));
+    out_.Write(name);
+    out_.Write("  ");
+    out_.Write(directive);
+    out_.Write("  ");
+    (Append(operand), ...);
+    out_.Write("\r\n");
+  }
+
+  // A line written exactly as given, with CR LF.
+  void Line(std::string_view text) {
+    out_.Write(text);
+    out_.Write("\r\n");
+  }
+  void EmptyLine() { out_.Write("\r\n"); }
+  // Bytes without a line end (the file's last line).
+  void Text(std::string_view text) { out_.Write(text); }
+
+  // Writes "count" spaces, at least one.
+  void Spaces(int count);
+
+ private:
+  void Append(std::string_view text) { out_.Write(text); }
+  template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
+  void Append(Number number) {
+    out_.WriteNumber(static_cast<long long>(number));
+  }
+  void Append(const char* text) { out_.Write(text); }
+
+  OutputFile& out_;
+};
+
+}  // namespace tc

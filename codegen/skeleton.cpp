@@ -1,0 +1,131 @@
+// The output file as a whole: banner, segments, data, runtime routines, the
+// main procedure around the program body, and the end directive.
+#include <string>
+
+#include "codegen/asm_names.h"
+#include "codegen/pass3.h"
+
+namespace tc {
+namespace {
+
+const std::string kFrameTop = "\xC9" + std::string(50, '\xCD') + "\xBB";
+const std::string kFrameBottom = "\xC8" + std::string(50, '\xCD') + "\xBC";
+constexpr std::string_view kCredits[] = {
+    "Kompiler of a small teaching language",
+    "Target: 16-bit DOS, MASM/TASM syntax",
+    "Assemble and link this file to run it",
+    "Written by the compiler; do not edit",
+};
+
+void WriteBanner(Emitter& out) {
+  out.Line(";" + kFrameTop);
+  for (std::string_view credit : kCredits) {
+    std::size_t left = (50 - credit.size()) / 2;
+    std::string field = std::string(left, ' ') + std::string(credit);
+    field.resize(50, ' ');
+    out.Line(";\xBA" + field + "\xBA");
+  }
+  out.Line(";" + kFrameBottom);
+}
+
+void WriteStackSegment(Emitter& out) {
+  out.Line("Title         Kompiler");
+  out.Line(";-------------------------------------------");
+  out.Line("StackSg       segment  para stack 'Stack'");
+  out.Instruction("dw", "32767 dup(?)");
+  out.Line("StackSg       ends");
+  out.Line(";-------------------------------------------");
+}
+
+void WriteVariable(Emitter& out, const VariableRecord& v) {
+  if (v.is_array) {
+    if (v.type == TypeWord::kString) {
+      out.Data(v.asm_name, "db", v.size / 256, " dup(256 dup(' '),'$')");
+    } else if (IsWordSized(v.type)) {
+      out.Data(v.asm_name, "dw", v.size / 2, " dup(0)");
+    } else {
+      out.Data(v.asm_name, "db", v.size, " dup(0)");
+    }
+  } else if (v.type == TypeWord::kString) {
+    out.Data(v.asm_name, "db", "256 dup(' '),'$'");
+  } else if (IsWordSized(v.type)) {
+    out.Data(v.asm_name, "dw", "00");
+  } else {
+    out.Data(v.asm_name, "db", "0");
+  }
+}
+
+void WriteRuntimeCells(Emitter& out, bool graphics) {
+  out.Data("@probel", "db", "13,10,'$'");
+  out.Data("@WriteSymb", "db", "6 dup(' '),'$'");
+  out.Data("@ASCIIToHex", "db", "6 dup(' ')");
+  out.Data("@Factor10", "dw", "1");
+  out.Data("@Smesh", "dw", "00");
+  if (!graphics) return;
+  struct Cell {
+    std::string_view name;
+    std::string_view directive;
+  };
+  constexpr Cell kGraphicsCells[] = {
+      {"@VR", "db"},    {"@Xi", "dw"},     {"@Yi", "dw"},      {"@di", "dw"},    {"@cv", "db"},
+      {"@cvzal", "db"}, {"@cvvn", "db"},   {"@Pr", "dw"},      {"@SmeshX", "dw"}, {"@SmeshY", "dw"},
+      {"@decY", "dw"},  {"@Xi2", "dw"},    {"@Yi2", "dw"},     {"@dX", "dw"},    {"@dY", "dw"},
+      {"@S1", "dw"},    {"@S2", "dw"},     {"@e", "dw"},       {"@ince", "dw"},  {"@obmen", "db"},
+      {"@SchSteck", "dw"}};
+  for (const Cell& cell : kGraphicsCells) out.Data(cell.name, cell.directive, "0");
+}
+
+void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexicon& lexicon) {
+  out.Line("DataSg        segment  para 'Data'");
+  for (const VariableRecord& v : variables.records) WriteVariable(out, v);
+  const auto& literals = lexicon.literals.entries();
+  for (std::size_t n = 1; n <= literals.size(); ++n) {
+    std::string name = "@";
+    name += std::to_string(n);
+    out.Data(name, "db", LiteralData(literals[n - 1]));
+  }
+  WriteRuntimeCells(out, lexicon.flags.init_graph);
+  out.Line("DataSg        ends");
+  out.Line(";------------------------------------------");
+}
+
+void WriteProgramHead(Emitter& out) {
+  out.Line("Begin            Proc  far");
+  out.Instruction("push", "DS");
+  out.Instruction("sub", "AX,AX");
+  out.Instruction("push", "AX");
+  out.Instruction("mov", "AX,DataSg");
+  out.Instruction("mov", "DS,AX");
+  out.EmptyLine();
+}
+
+void WriteProgramExit(Emitter& out) {
+  out.Line("EndPrg:           ");
+  out.Instruction("mov", "AX,4C00h");
+  out.Instruction("int", "21h");
+  out.Instruction("ret");
+  out.Line("Begin            endp");
+  out.Line("CodeSg           ends");
+  out.Text("                  end Begin");
+}
+
+}  // namespace
+
+void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
+                      InputFile tokens) {
+  for (VariableRecord& v : variables.records) v.asm_name = AssemblerName(v.name);
+  CodeGenerator generator(lexicon, variables, out);
+  Emitter& emit = generator.out;
+  WriteBanner(emit);
+  WriteStackSegment(emit);
+  WriteDataSegment(emit, variables, lexicon);
+  emit.Line("CodeSg        segment  para 'Code'");
+  emit.Instruction("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
+  emit.EmptyLine();
+  WriteRuntimeRoutines(emit, lexicon.flags);
+  WriteProgramHead(emit);
+  CompileBody(generator, std::move(tokens));
+  WriteProgramExit(emit);
+}
+
+}  // namespace tc

@@ -1,0 +1,51 @@
+// The one reader of the token file, shared by passes 2 and 3. It hands out
+// one token at a time, skipping the line-end records and counting them as
+// the current line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "driver/files.h"
+#include "driver/widths.h"
+#include "scanner/vocabulary.h"
+
+namespace tc {
+
+struct Token {
+  char token_class = kEndOfFileClass;
+  std::string code;          // the decimal digits as stored
+  std::int64_t number = 0;   // their value (saturated; codes never need more)
+
+  bool Is(char wanted_class, int wanted_code) const {
+    return token_class == wanted_class && number == wanted_code && !code.empty();
+  }
+  bool IsWord(int keyword) const { return Is(kWordClass, keyword); }
+  bool IsDelimiter(int delimiter) const { return Is(kDelimiterClass, delimiter); }
+};
+
+class TokenReader {
+ public:
+  // Starts reading from the first byte of the file; the line count is 1.
+  void Open(InputFile file);
+  // Stores the next token (the end-of-file class with an empty code once the
+  // file is exhausted).
+  void Read(Token& token);
+  // True when every byte has been read.
+  bool AtEnd() const { return pending_ == kEndOfFileClass; }
+  void Close() { file_.Close(); }
+  LineNumber line() const { return line_; }
+
+ private:
+  void ReadRecord(Token& token);
+  char NextByte() {
+    int c = file_.Get();
+    return c < 0 ? kEndOfFileClass : static_cast<char>(c);
+  }
+
+  InputFile file_;
+  char pending_ = kEndOfFileClass;
+  LineNumber line_ = 0;
+};
+
+}  // namespace tc

@@ -1,0 +1,81 @@
+#include "driver/compilation.h"
+
+#include <string>
+
+#include "codegen/pass3.h"
+#include "declarations/declarations.h"
+#include "driver/diagnostics.h"
+#include "scanner/scanner.h"
+
+namespace tc {
+namespace {
+
+const std::string kListingFile = "Error.lst";
+const std::string kTokenFile = "Exit.txt";
+const std::string kOutputFile = "ExitAsm.asm";
+constexpr std::size_t kMaxFileName = 255;
+
+// Writes through "out" with "write", keeping what was written when a
+// diagnostic ends the pass.
+template <typename Write>
+void WriteFile(OutputFile out, Write write) {
+  try {
+    write(out);
+  } catch (const Diagnostic&) {
+    out.Close();
+    throw;
+  }
+  out.Close();
+}
+
+InputFile OpenTokenFile(Workspace& workspace) {
+  std::optional<InputFile> tokens = workspace.Open(kTokenFile);
+  if (!tokens) throw IoError{"cannot read \"" + kTokenFile + "\""};
+  return std::move(*tokens);
+}
+
+InputFile AskForSource(Workspace& workspace, Console& console) {
+  console.Clear();
+  console.Write("Input file name\r\n");
+  std::string name;
+  console.ReadLine(name);
+  if (name.size() > kMaxFileName) name.resize(kMaxFileName);
+  std::optional<InputFile> source = workspace.Open(name);
+  if (!source) ReportError(kFileNotFound, 0);
+  return std::move(*source);
+}
+
+void Compile(Workspace& workspace, Console& console) {
+  for (const std::string& name : {kListingFile, kTokenFile, kOutputFile}) {
+    workspace.Create(name).Close();
+  }
+  InputFile source = AskForSource(workspace, console);
+  Lexicon lexicon;
+  WriteFile(workspace.Create(kTokenFile),
+            [&](OutputFile& tokens) { ScanSource(source, tokens, lexicon); });
+  source.Close();
+  VariableTable variables;
+  ReadDeclarations(OpenTokenFile(workspace), lexicon, variables, console);
+  console.Clear();
+  WriteFile(workspace.Create(kOutputFile), [&](OutputFile& out) {
+    GenerateAssembly(lexicon, variables, out, OpenTokenFile(workspace));
+  });
+}
+
+}  // namespace
+
+int RunCompiler(Workspace& workspace, Console& console) {
+  console.Clear();
+  try {
+    Compile(workspace, console);
+    return kExitSuccess;
+  } catch (const Diagnostic& diagnostic) {
+    console.Write(ReportLine(diagnostic));
+    return kExitDiagnostic;
+  } catch (const IoError& error) {
+    console.WriteError("I/O error: " + error.message + "\n");
+    return kExitIoError;
+  }
+}
+
+}  // namespace tc

@@ -1,0 +1,18 @@
+// The compiler's main sequence, callable in-process: set up the fixed files,
+// ask for the source name, run the three passes. Every call is one complete,
+// independent compilation.
+#pragma once
+
+#include "driver/files.h"
+
+namespace tc {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitDiagnostic = 1;
+inline constexpr int kExitIoError = 2;
+
+// Runs one compilation in the workspace, talking through the console;
+// returns the process's exit code.
+int RunCompiler(Workspace& workspace, Console& console);
+
+}  // namespace tc

@@ -1,0 +1,97 @@
+#include "driver/diagnostics.h"
+
+#include <array>
+
+namespace tc {
+namespace {
+
+// The messages as they are read; converted to CP866 once, on first use.
+constexpr std::array<std::string_view, 34> kMessagesUtf8 = {
+    "",
+    "ОШИБКА ФАЙЛ НЕ НАЙДЕН",
+    "ДЛИННЫЙ ИДЕНТИФИКАТОР",
+    "ОТСУТСТВУЕТ BEGIN",
+    "ОТСУТСТВУЕТ ':' В ЗНАКЕ ':='",
+    "ОТСУТСТВУЕТ '=' В ЗНАКЕ ':='",
+    "НЕ ЗАКРЫТ КОММЕНТАРИЙ",
+    "НЕ ЗАКРЫТ ЛИТЕРАЛ",
+    "НЕ ОТКРЫТ КОММЕНТАРИЙ",
+    "НЕИЗВЕСТНЫЙ СИМВОЛ",
+    "ОТСУТСТВУЕТ СИМВОЛ ',' ИЛИ ':'",
+    "НЕТ ЗНАКА СРАВНЕНИЯ",
+    "ОТСУТСТВУЕТ THEN",
+    "ОТСУТСТВУЕТ ЗНАК {",
+    "ОТСУТСТВУЕТ END",
+    "ОТСУТСТВУЕТ ОПЕРАТОР",
+    "ОПЕРАЦИЯ ЗАПИСАНА НЕВЕРНО",
+    "ОТСУТСТВУЕТ ЗНАК }",
+    "ОТСУТСТВУЕТ СЧЕТЧИК ЦИКЛА",
+    "ОТСУТСТВУЕТ ЭЛЕМЕНТ ЦИКЛА 'TO' или 'DOWNTO'",
+    "ОТСУТСТВУЕТ ОПЕРАТОР ':='",
+    "ОТСУТСТВУЕТ ЭЛЕМЕНТ ЦИКЛА 'DO'",
+    "ОТСУТСТВУЕТ СИМВОЛ '('",
+    "ОПЕРАТОР ВЫВОДА ЗАПИСАН НЕВЕРНО",
+    "ОТСУТСТВУЕТ СИМВОЛ ')'",
+    "НЕСООТВЕТСТВИЕ ТИПОВ",
+    "ДОЛЖНО БЫТЬ УКАЗАНО ЧИСЛО",
+    "ИНДЕКС ВЫХОДИТ ЗА УСТАНОВЛЕННЫЕ ПРЕДЕЛЫ ",
+    "ОТСУТСТВУЕТ СИМВОЛ ']'",
+    "ОТСУТСТВУЕТ СИМВОЛ '['",
+    "ОТСУТСТВУЕТ СИМВОЛ ';'",
+    "ОТСУТСТВУЕТ СИМВОЛ ','",
+    "НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ",
+    "ОТСУТСВУЕТ ИНИЦИАЛИЗАЦИЯ ГРАФИКИ",
+};
+
+// CP866 byte of a Cyrillic code point, or 0 when it has none here.
+unsigned char Cp866FromCodePoint(char32_t c) {
+  if (c >= U'А' && c <= U'Я') return static_cast<unsigned char>(0x80 + (c - U'А'));
+  if (c >= U'а' && c <= U'п') return static_cast<unsigned char>(0xA0 + (c - U'а'));
+  if (c >= U'р' && c <= U'я') return static_cast<unsigned char>(0xE0 + (c - U'р'));
+  if (c == U'Ё') return 0xF0;
+  if (c == U'ё') return 0xF1;
+  return '?';
+}
+
+}  // namespace
+
+std::string Cp866FromUtf8(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // Two-byte sequences are all that Russian letters need.
+    char32_t c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+    out += static_cast<char>(Cp866FromCodePoint(c));
+    i += 2;
+  }
+  return out;
+}
+
+const std::string& MessageText(ErrorCode code) {
+  static const std::array<std::string, 34> messages = [] {
+    std::array<std::string, 34> converted;
+    for (std::size_t i = 0; i < kMessagesUtf8.size(); ++i) {
+      converted[i] = Cp866FromUtf8(kMessagesUtf8[i]);
+    }
+    return converted;
+  }();
+  return messages[code < messages.size() ? code : 0];
+}
+
+std::string ReportLine(const Diagnostic& diagnostic) {
+  std::string line = "(";
+  line += std::to_string(diagnostic.line);
+  line += "): ";
+  line += MessageText(diagnostic.code);
+  line += "\r\n";
+  return line;
+}
+
+void ReportError(ErrorCode code, LineNumber line) { throw Diagnostic{code, line}; }
+
+}  // namespace tc

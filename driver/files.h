@@ -1,0 +1,148 @@
+// Byte files of one compilation: buffered output and input, either on disk in
+// the current directory or in memory (for running many compilations in one
+// process). A failing file operation throws IoError; the driver turns it into
+// a short message and exit code 2.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tc {
+
+struct IoError {
+  std::string message;
+};
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  OutputFile(std::FILE* file, std::string name);
+  explicit OutputFile(std::string* memory);
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&& other) noexcept;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  void Write(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
+  void Put(char c) {
+    buffer_.push_back(c);
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
+  // Appends the decimal digits of a value.
+  void WriteNumber(long long value);
+  void Flush();
+  // Flushes and closes; reports a failed write or close as IoError.
+  void Close();
+
+ private:
+  static constexpr std::size_t kFlushSize = 1 << 16;
+  std::string buffer_;
+  std::FILE* file_ = nullptr;
+  std::string* memory_ = nullptr;
+  std::string name_;
+};
+
+class InputFile {
+ public:
+  InputFile() = default;
+  InputFile(std::FILE* file, std::string name);
+  explicit InputFile(std::string_view memory);
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&& other) noexcept;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  // The next byte, or -1 when none is left.
+  int Get() {
+    if (position_ < length_) return static_cast<unsigned char>(data_[position_++]);
+    return Refill();
+  }
+  void Close();
+
+ private:
+  int Refill();
+  static constexpr std::size_t kChunk = 1 << 16;
+  std::FILE* file_ = nullptr;
+  std::string name_;
+  std::unique_ptr<char[]> chunk_;
+  const char* data_ = nullptr;
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+};
+
+// Where the fixed files and the source live: the current directory, or a set
+// of named byte strings in memory.
+class Workspace {
+ public:
+  static Workspace CurrentDirectory() { return Workspace(false); }
+  static Workspace InMemory() { return Workspace(true); }
+
+  // Creates (or empties) a file and opens it for writing.
+  OutputFile Create(const std::string& name);
+  // Opens a file for reading; nothing when it cannot be opened as a file.
+  std::optional<InputFile> Open(const std::string& name);
+
+  bool in_memory() const { return in_memory_; }
+  // The files of an in-memory workspace, by name.
+  std::map<std::string, std::string>& files() { return files_; }
+
+ private:
+  explicit Workspace(bool in_memory) : in_memory_(in_memory) {}
+  bool in_memory_;
+  std::map<std::string, std::string> files_;
+};
+
+// The console: the prompt, the notes and the diagnostic go out; the file
+// name comes in.
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  // Reports a failing file operation (standard error).
+  virtual void WriteError(std::string_view text) = 0;
+  virtual void Clear() = 0;
+  // Reads one line without its line end; false when the input has ended
+  // before any character.
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
+// The process's own standard input and output.
+class StandardConsole : public Console {
+ public:
+  void Write(std::string_view bytes) override;
+  void WriteError(std::string_view text) override;
+  void Clear() override;
+  bool ReadLine(std::string& line) override;
+};
+
+// A console for running compilations in-process: the typed line is given,
+// everything written is collected.
+class MemoryConsole : public Console {
+ public:
+  explicit MemoryConsole(std::string typed_line) : typed_(std::move(typed_line)) {}
+  void Write(std::string_view bytes) override { output_.append(bytes); }
+  void WriteError(std::string_view text) override { errors_.append(text); }
+  void Clear() override {}
+  bool ReadLine(std::string& line) override {
+    line = typed_;
+    return true;
+  }
+  const std::string& output() const { return output_; }
+  const std::string& errors() const { return errors_; }
+
+ private:
+  std::string typed_;
+  std::string output_;
+  std::string errors_;
+};
+
+}  // namespace tc

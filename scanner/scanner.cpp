@@ -1,0 +1,213 @@
+#include "scanner/scanner.h"
+
+#include <string>
+
+#include "driver/diagnostics.h"
+#include "driver/widths.h"
+#include "scanner/vocabulary.h"
+
+namespace tc {
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr std::size_t kMaxText = 255;
+constexpr std::size_t kMaxIdentifier = 20;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The source as the scanner sees it: a Ctrl-Z ends it, and reading past the
+// end gives Ctrl-Z.
+class SourceReader {
+ public:
+  explicit SourceReader(InputFile& file) : file_(file), next_(file.Get()) {}
+  bool AtEnd() const { return next_ < 0 || next_ == kCtrlZ; }
+  char Read() {
+    if (AtEnd()) return kCtrlZ;
+    char c = static_cast<char>(next_);
+    next_ = file_.Get();
+    return c;
+  }
+
+ private:
+  InputFile& file_;
+  int next_;
+};
+
+class Scanner {
+ public:
+  Scanner(InputFile& source, OutputFile& tokens, Lexicon& lexicon)
+      : source_(source), tokens_(tokens), lexicon_(lexicon) {}
+
+  void Run() {
+    lexicon_.flags = FeatureFlags{};
+    while (!source_.AtEnd()) {
+      if (read_next_) current_ = source_.Read();
+      text_.clear();
+      ScanToken();
+    }
+    // A full stop read ahead as the very last character still counts.
+    if (!read_next_ && current_ == '.') WriteToken(kDelimiterClass, kPeriod);
+  }
+
+ private:
+  void ScanToken() {
+    char c = current_;
+    if (c == ' ' || c == '\n' || c == '\r') {
+      ScanBlank();
+    } else if (c == '"') {
+      ScanLiteral();
+    } else if (c == '/') {
+      ScanSlash();
+    } else if (IsDigit(c)) {
+      ScanNumber();
+    } else if (IsLetter(c)) {
+      ScanWord();
+    } else {
+      ScanDelimiter();
+    }
+  }
+
+  void ScanBlank() {
+    if (current_ == '\r') {
+      WriteToken(kDelimiterClass, kLineEnd);
+      line_ = Wrapped(line_ + 1);
+    }
+    read_next_ = true;
+  }
+
+  void ScanLiteral() {
+    LineNumber opened = line_;
+    current_ = source_.Read();
+    while (!source_.AtEnd() && current_ != '"') {
+      Append(current_);
+      current_ = source_.Read();
+    }
+    if (current_ != '"') ReportError(kLiteralNotClosed, opened);
+    WriteToken(kLiteralClass, Enter(lexicon_.literals));
+    read_next_ = true;
+  }
+
+  void ScanSlash() {
+    current_ = source_.Read();
+    if (current_ != '*') {
+      WriteToken(kDelimiterClass, kSlash);
+      read_next_ = false;
+      return;
+    }
+    SkipComment();
+    current_ = source_.Read();
+    read_next_ = false;
+  }
+
+  // Skips up to and including the first "*/" after the opening "/*".
+  void SkipComment() {
+    LineNumber opened = line_;
+    bool after_star = false;
+    while (true) {
+      if (source_.AtEnd()) ReportError(kCommentNotClosed, opened);
+      char c = source_.Read();
+      if (c == '\r') line_ = Wrapped(line_ + 1);
+      if (after_star && c == '/') return;
+      after_star = (c == '*');
+    }
+  }
+
+  void ScanNumber() {
+    while (IsDigit(current_)) {
+      Append(current_);
+      current_ = source_.Read();
+    }
+    WriteToken(kNumberClass, Enter(lexicon_.numbers));
+    read_next_ = false;
+  }
+
+  void ScanWord() {
+    std::size_t length = 0;
+    while (IsLetter(current_) || IsDigit(current_)) {
+      Append(current_);
+      ++length;
+      current_ = source_.Read();
+    }
+    if (length > kMaxIdentifier) ReportError(kLongIdentifier, line_);
+    if (int keyword = FindKeyword(text_); keyword != 0) {
+      WriteToken(kWordClass, keyword);
+      NoteFeature(keyword);
+    } else {
+      WriteToken(kIdentifierClass, Enter(lexicon_.identifiers));
+    }
+    read_next_ = false;
+  }
+
+  void NoteFeature(int keyword) {
+    FeatureFlags& flags = lexicon_.flags;
+    if (keyword == kInitGraph) flags.init_graph = true;
+    if (keyword == kCircle) flags.circle = true;
+    if (keyword == kLine) flags.line = true;
+    if (keyword == kRectangle) flags.rectangle = true;
+    if (keyword == kSmallFlood) flags.small_flood = true;
+  }
+
+  void ScanDelimiter() {
+    char first = current_;
+    text_.push_back(first);
+    read_next_ = true;
+    if (first == '<') {
+      ReadSecond([](char c) { return c == '=' || c == '>'; });
+    } else if (first == '>' || first == ':') {
+      ReadSecond([](char c) { return c == '='; });
+    } else if (first == '*') {
+      current_ = source_.Read();
+      if (current_ == '/') ReportError(kCommentNotOpened, line_);
+      read_next_ = false;
+    }
+    int delimiter = FindDelimiter(text_);
+    if (delimiter == 0) ReportError(kUnknownCharacter, line_);
+    WriteToken(kDelimiterClass, delimiter);
+  }
+
+  // Reads the character after a delimiter that may have two characters.
+  template <typename Accepts>
+  void ReadSecond(Accepts accepts) {
+    char c = source_.Read();
+    if (accepts(c)) {
+      text_.push_back(c);
+    } else {
+      current_ = c;
+      read_next_ = false;
+    }
+  }
+
+  void Append(char c) {
+    if (text_.size() < kMaxText) text_.push_back(c);
+  }
+
+  // The position of the token text in a list, adding it when it is new.
+  std::int64_t Enter(TextList& list) {
+    std::int64_t position = list.Find(text_);
+    if (position != 0) return position;
+    if (list.size() >= kCounterMax) ReportError(kOutOfLimits, line_);
+    return list.Add(text_);
+  }
+
+  void WriteToken(char token_class, std::int64_t code) {
+    tokens_.Put(token_class);
+    tokens_.WriteNumber(code);
+  }
+
+  SourceReader source_;
+  OutputFile& tokens_;
+  Lexicon& lexicon_;
+  char current_ = 0;
+  bool read_next_ = true;
+  std::string text_;
+  LineNumber line_ = 1;
+};
+
+}  // namespace
+
+void ScanSource(InputFile& source, OutputFile& tokens, Lexicon& lexicon) {
+  Scanner(source, tokens, lexicon).Run();
+}
+
+}  // namespace tc

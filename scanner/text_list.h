@@ -1,0 +1,45 @@
+// The scanner's lists of identifiers, number constants and literals: distinct
+// texts numbered from 1 in order of first appearance, with an index beside
+// them so that finding a text does not walk the list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tc {
+
+class TextList {
+ public:
+  // Identifiers are the same entry when equal after upper-casing both.
+  explicit TextList(bool ignore_case = false) : ignore_case_(ignore_case) {}
+
+  // The position of an equal entry, or 0 when there is none.
+  std::int64_t Find(std::string_view text) const;
+  // Appends a new entry (the caller has found none equal); returns its position.
+  std::int64_t Add(std::string_view text);
+  // The text of entry 1..size().
+  const std::string& Text(std::int64_t position) const {
+    return entries_[static_cast<std::size_t>(position - 1)];
+  }
+  std::int64_t size() const { return static_cast<std::int64_t>(entries_.size()); }
+  const std::vector<std::string>& entries() const { return entries_; }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  const std::string_view Key(std::string_view text) const;
+
+  bool ignore_case_;
+  std::vector<std::string> entries_;
+  std::unordered_map<std::string, std::int64_t, Hash, std::equal_to<>> index_;
+  mutable std::string key_;
+};
+
+}  // namespace tc
