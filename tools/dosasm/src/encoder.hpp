@@ -1,0 +1,29 @@
+// The instruction table: turns one instruction with resolved operands into 8086 machine code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "program.hpp"
+
+namespace dosasm {
+
+struct Encoded {
+  std::vector<uint8_t> bytes;
+  std::vector<SegmentFixup> fixups;  // offsets relative to the instruction's first byte
+  std::string error;
+  bool shortJumpTooFar = false;  // a jmp in its 2-byte form whose target is out of reach
+};
+
+bool isKnownMnemonic(const std::string& mnemonic);
+
+// A jmp whose size the layout chooses: 2 bytes when the target is near enough, else 3.
+bool isSizedJump(const Instruction& in);
+
+// Encodes the instruction as if it started at offset `here` of segment `segment`, with the
+// offsets and segment starts that the program holds at the moment.
+Encoded encodeInstruction(const Instruction& in, const Program& program, int segment,
+                          uint32_t here);
+
+}  // namespace dosasm
