@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tc {
+namespace {
+
+using testing_support::CompileText;
+
+constexpr const char* kSmallProgram = "VAR a: INTEGER;\r\nBEGIN a := 5 END.";
+
+TEST(Compiler, RepeatedCompilationsInOneProcessGiveTheSameBytes) {
+  auto first = CompileText(kSmallProgram);
+  ASSERT_EQ(first.exit_code, 0) << first.console;
+  CompileText("VAR x, y: STRING; z: BYTE; BEGIN x := \"abc\"; z := 1 + 2 END.");
+  CompileText("broken (");
+  auto again = CompileText(kSmallProgram);
+  EXPECT_EQ(again.exit_code, 0);
+  EXPECT_EQ(again.tokens, first.tokens);
+  EXPECT_EQ(again.assembly, first.assembly);
+}
+
+TEST(Compiler, SuccessWritesACompleteAssemblyFile) {
+  auto result = CompileText(kSmallProgram);
+  ASSERT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.tokens, "S6I1R4S7R3R22S1I1R19C1S2R2");
+  ASSERT_GE(result.assembly.size(), 9u);
+  EXPECT_EQ(result.assembly.substr(result.assembly.size() - 9), "end Begin");
+}
+
+struct FailureCase {
+  const char* name;
+  std::string source;
+  Diagnostic report;
+};
+
+class CompilerFailures : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(CompilerFailures, PrintOneReportLineAndExitWithOne) {
+  auto result = CompileText(GetParam().source);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.console, "Input file name\r\n" + ReportLine(GetParam().report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompilerFailures,
+    testing::Values(FailureCase{"UnclosedComment", "VAR a: BYTE;\r\n/* open", {6, 2}},
+                    FailureCase{"NoBegin", "VAR a: BYTE;\r\n\r\na := 1", {3, 3}},
+                    FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1 END.", {32, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Diagnostics, ReportLinesAreCp866) {
+  // "ОТСУТСТВУЕТ BEGIN"
+  EXPECT_EQ(ReportLine({3, 12}),
+            "(12): \x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 BEGIN\r\n");
+}
+
+}  // namespace
+}  // namespace tc

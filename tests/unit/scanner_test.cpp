@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tc {
+namespace {
+
+using testing_support::Scan;
+
+struct TokenCase {
+  const char* name;
+  std::string source;
+  std::string tokens;
+};
+
+class ScannerTokens : public testing::TestWithParam<TokenCase> {};
+
+TEST_P(ScannerTokens, WritesTheTokenFile) {
+  auto result = Scan(GetParam().source);
+  ASSERT_FALSE(result.diagnostic) << "diagnostic " << int(result.diagnostic->code);
+  EXPECT_EQ(result.tokens, GetParam().tokens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScannerTokens,
+    testing::Values(
+        TokenCase{"TwoLineExample", "VAR a: INTEGER;\r\nBEGIN a := 5 END.",
+                  "S6I1R4S7R3R22S1I1R19C1S2R2"},
+        TokenCase{"Empty", "", ""},
+        TokenCase{"OnlyBlanksAndComments", "  /* nothing */  ", ""},
+        TokenCase{"LineFeedOnlyGivesNoLineEnds", "a\nb\n", "I1I2"},
+        TokenCase{"CarriageReturnOnly", "a\rb\r", "I1R22I2R22"},
+        TokenCase{"DollarIsALineEndRecord", "a$b", "I1R22I2"},
+        TokenCase{"BracesAreDelimiters", "{}", "R20R21"},
+        TokenCase{"NumberThenIdentifier", "12ab a12", "C1I1I2"},
+        TokenCase{"DecimalPointSplitsNumbers", "12.5", "C1R2C2"},
+        TokenCase{"TwoCharacterDelimiters", "<> < > = < : = == <= >= :=",
+                  "R18R15R14R5R15R4R5R5R5R17R16R19"},
+        TokenCase{"CommentClosedByTwoStars", "/* x **/a", "I1"},
+        TokenCase{"CommentOfStarsOnly", "/***/a", "I1"},
+        TokenCase{"SlashAfterOpeningDoesNotClose", "/*/ x */a", "I1"},
+        TokenCase{"StarBlankSlash", "* /", "R8R9"},
+        TokenCase{"ReservedWordsInAnyCase", "begin Circle END", "S1S32S2"},
+        TokenCase{"FinalFullStopAfterWord", "END.", "S2R2"},
+        TokenCase{"FinalFullStopAfterBlank", "END .", "S2R2"},
+        TokenCase{"LastReadAheadCharacterIsDropped", "a;", "I1"},
+        TokenCase{"CtrlZEndsTheSource", "END.\x1a", "S2R2"},
+        TokenCase{"CtrlZInTheMiddleEndsTheSourceThere", "a\x1a b c", "I1"},
+        TokenCase{"SameIdentifierAnyCase", "Abc ABC abc", "I1I1I1"},
+        TokenCase{"LeadingZerosMakeAnotherNumber", "7 007 7", "C1C2C1"},
+        TokenCase{"EmptyLiteral", "\"\"", "L1"},
+        TokenCase{"LiteralSpanningLines", "\"a\r\nb\" x", "L1I1"},
+        TokenCase{"CommentLineEndsWriteNothing", "a/*\r\n*/b", "I1I2"},
+        TokenCase{"TwentyLetterIdentifier", "abcdefghijabcdefghij", "I1"}),
+    [](const testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
+
+TEST(Scanner, KeepsLiteralTextsWithLineEnds) {
+  auto result = Scan("\"a\r\nb\" \"\" \"a\r\nb\"");
+  EXPECT_EQ(result.tokens, "L1L2L1");
+  EXPECT_EQ(result.lexicon.literals.Text(1), "a\r\nb");
+  EXPECT_EQ(result.lexicon.literals.Text(2), "");
+}
+
+TEST(Scanner, CutsLongTextsAt255) {
+  auto result = Scan("\"" + std::string(100000, 'x') + "\"");
+  EXPECT_EQ(result.tokens, "L1");
+  EXPECT_EQ(result.lexicon.literals.Text(1).size(), 255u);
+}
+
+TEST(Scanner, SetsTheFeatureFlagsOfGraphicsWords) {
+  auto result = Scan("initgraph Line /* circle */ \"rectangle\" SmallFlood");
+  const FeatureFlags& f = result.lexicon.flags;
+  EXPECT_TRUE(f.init_graph);
+  EXPECT_TRUE(f.line);
+  EXPECT_TRUE(f.small_flood);
+  EXPECT_FALSE(f.circle);
+  EXPECT_FALSE(f.rectangle);
+}
+
+struct DiagnosticCase {
+  const char* name;
+  std::string source;
+  ErrorCode code;
+  LineNumber line;
+  std::string tokens_before;
+};
+
+class ScannerDiagnostics : public testing::TestWithParam<DiagnosticCase> {};
+
+TEST_P(ScannerDiagnostics, ReportsWithTheScannersLine) {
+  auto result = Scan(GetParam().source);
+  ASSERT_TRUE(result.diagnostic);
+  EXPECT_EQ(result.diagnostic->code, GetParam().code);
+  EXPECT_EQ(result.diagnostic->line, GetParam().line);
+  EXPECT_EQ(result.tokens, GetParam().tokens_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScannerDiagnostics,
+    testing::Values(
+        DiagnosticCase{"Tab", "a\r\n\tb", kUnknownCharacter, 2, "I1R22"},
+        DiagnosticCase{"Underscore", "a_b", kUnknownCharacter, 1, "I1"},
+        DiagnosticCase{"Apostrophe", "'", kUnknownCharacter, 1, ""},
+        DiagnosticCase{"Cyrillic", "\xe0", kUnknownCharacter, 1, ""},
+        DiagnosticCase{"TwentyOneLetters", "abcdefghijabcdefghijk", kLongIdentifier, 1, ""},
+        DiagnosticCase{"CommentNotClosed", "a\r\n/* x\r\n\r\n", kCommentNotClosed, 2, "I1R22"},
+        DiagnosticCase{"CommentOpenedAtTheEnd", "/*", kCommentNotClosed, 1, ""},
+        DiagnosticCase{"LiteralNotClosed", "\r\n\"abc\r\n", kLiteralNotClosed, 2, "R22"},
+        DiagnosticCase{"CommentNotOpened", "a */", kCommentNotOpened, 1, "I1"},
+        DiagnosticCase{"LinesCountedInComments", "/*\r\n\r\n*/ #", kUnknownCharacter, 3, ""}),
+    [](const testing::TestParamInfo<DiagnosticCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tc

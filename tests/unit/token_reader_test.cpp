@@ -1,0 +1,74 @@
+#include "declarations/token_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tc {
+namespace {
+
+struct Read {
+  char token_class;
+  std::string code;
+  LineNumber line;
+  bool at_end;
+};
+
+std::vector<Read> ReadAll(const std::string& file, int calls) {
+  TokenReader reader;
+  reader.Open(InputFile(std::string_view(file)));
+  std::vector<Read> reads;
+  Token token;
+  for (int i = 0; i < calls; ++i) {
+    reader.Read(token);
+    reads.push_back({token.token_class, token.code, reader.line(), reader.AtEnd()});
+  }
+  return reads;
+}
+
+TEST(TokenReader, HandsOutRecordsThenTheEndOfFileClassForever) {
+  auto reads = ReadAll("S6I1R4", 5);
+  EXPECT_EQ(reads[0].token_class, 'S');
+  EXPECT_EQ(reads[0].code, "6");
+  EXPECT_FALSE(reads[0].at_end);
+  EXPECT_EQ(reads[1].token_class, 'I');
+  EXPECT_FALSE(reads[1].at_end);
+  EXPECT_EQ(reads[2].token_class, 'R');
+  EXPECT_EQ(reads[2].code, "4");
+  EXPECT_TRUE(reads[2].at_end);
+  for (int i = 3; i < 5; ++i) {
+    EXPECT_EQ(reads[i].token_class, kEndOfFileClass);
+    EXPECT_EQ(reads[i].code, "");
+  }
+}
+
+TEST(TokenReader, SkipsAndCountsLineEnds) {
+  auto reads = ReadAll("S1R22R22R22S2", 2);
+  EXPECT_EQ(reads[0].line, 1);
+  EXPECT_EQ(reads[1].code, "2");
+  EXPECT_EQ(reads[1].line, 4);
+  auto trailing = ReadAll("S2R2R22", 3);
+  EXPECT_EQ(trailing[2].token_class, kEndOfFileClass);
+  EXPECT_EQ(trailing[2].line, 2);
+}
+
+TEST(TokenReader, EmptyFileIsAtEndAtOnce) {
+  TokenReader reader;
+  reader.Open(InputFile(std::string_view("")));
+  EXPECT_TRUE(reader.AtEnd());
+  Token token;
+  reader.Read(token);
+  EXPECT_EQ(token.token_class, kEndOfFileClass);
+  EXPECT_EQ(token.code, "");
+}
+
+TEST(TokenReader, HandsOutCodesOfSeveralDigitsWhole) {
+  auto reads = ReadAll("R19C103I70000", 3);
+  EXPECT_EQ(reads[0].code, "19");
+  EXPECT_EQ(reads[1].code, "103");
+  EXPECT_EQ(reads[2].code, "70000");
+}
+
+}  // namespace
+}  // namespace tc
