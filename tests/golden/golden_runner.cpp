@@ -9,7 +9,7 @@
 //   only           optional: "console" or "dos" to run with one build only
 //   Error.lst must be empty after every run.
 // With UPDATE_GOLDEN=1 in the environment the runner writes what the console
-// build produced as the expected files instead of comparing.
+// build produced (the DOS build's for "only dos" cases) as the expected files.
 // With --dosasm, every case that ends with exit code 0 must also assemble.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -54,7 +54,7 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) { return std::string("'").append(path.string()).append("'"); }
 
 int RunShell(const std::string& command) {
   int status = std::system(command.c_str());
@@ -154,8 +154,9 @@ class GoldenCase : public testing::Test {
       Assemble(case_dir_, run);
       if (!HasFailure()) fs::remove_all(run.directory);
     }
-    if (only != "console" && !update) {
+    if (only != "console" && (!update || only == "dos")) {
       CaseRun run = RunCompiler(case_dir_, options.compiler_dos);
+      if (update) UpdateExpected(case_dir_, run);
       CompareWithExpected(case_dir_, run, "dos");
       if (!HasFailure()) fs::remove_all(run.directory);
     }

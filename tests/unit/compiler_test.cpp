@@ -7,12 +7,12 @@ namespace {
 
 using testing_support::CompileText;
 
-constexpr const char* kSmallProgram = "VAR a: INTEGER;\r\nBEGIN a := 5 END.";
+constexpr const char* kSmallProgram = "VAR a: INTEGER;\r\nBEGIN a := 5; END.";
 
 TEST(Compiler, RepeatedCompilationsInOneProcessGiveTheSameBytes) {
   auto first = CompileText(kSmallProgram);
   ASSERT_EQ(first.exit_code, 0) << first.console;
-  CompileText("VAR x, y: STRING; z: BYTE; BEGIN x := \"abc\"; z := 1 + 2 END.");
+  CompileText("VAR x, y: STRING; z: BYTE; BEGIN x := \"abc\"; z := 1 + 2; END.");
   CompileText("broken (");
   auto again = CompileText(kSmallProgram);
   EXPECT_EQ(again.exit_code, 0);
@@ -23,7 +23,7 @@ TEST(Compiler, RepeatedCompilationsInOneProcessGiveTheSameBytes) {
 TEST(Compiler, SuccessWritesACompleteAssemblyFile) {
   auto result = CompileText(kSmallProgram);
   ASSERT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.tokens, "S6I1R4S7R3R22S1I1R19C1S2R2");
+  EXPECT_EQ(result.tokens, "S6I1R4S7R3R22S1I1R19C1R3S2R2");
   ASSERT_GE(result.assembly.size(), 9u);
   EXPECT_EQ(result.assembly.substr(result.assembly.size() - 9), "end Begin");
 }
@@ -45,8 +45,9 @@ TEST_P(CompilerFailures, PrintOneReportLineAndExitWithOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompilerFailures,
     testing::Values(FailureCase{"UnclosedComment", "VAR a: BYTE;\r\n/* open", {6, 2}},
-                    FailureCase{"NoBegin", "VAR a: BYTE;\r\n\r\na := 1", {3, 3}},
-                    FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1 END.", {32, 3}}),
+                    FailureCase{"NoBegin", "\r\n\r\na := 1", {3, 3}},
+                    FailureCase{"NoSemicolonAfterAssignment", "VAR a: BYTE;\r\nBEGIN a := 1\r\nEND.", {16, 3}},
+                    FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diagnostics, ReportLinesAreCp866) {

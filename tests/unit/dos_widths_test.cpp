@@ -22,7 +22,7 @@ struct SizeCase {
 class DosSizes : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(DosSizes, ArraySizesThatOverflowSixteenBitsAreRejected) {
-  auto result = CompileText("VAR " + GetParam().declarations + "\r\nBEGIN END.");
+  auto result = CompileText("VAR " + GetParam().declarations + "\r\nBEGIN CLRSCR; END.");
   EXPECT_EQ(result.exit_code, GetParam().exit_code) << result.console;
 }
 
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DosWidths, ManyIdentifiersStillCompile) {
   std::string source = "VAR";
   for (int i = 0; i < 400; ++i) source.append(" v").append(std::to_string(i));
-  source += ": BYTE;\r\nBEGIN v399 := 1 END.";
+  source += ": BYTE;\r\nBEGIN v399 := 1; END.";
   auto result = CompileText(source);
   EXPECT_EQ(result.exit_code, 0) << result.console;
 }

@@ -1,0 +1,2 @@
+VAR a: INTEGER;
+BEGIN a := "x"; END.

@@ -1,0 +1,2 @@
+VAR s: STRING;
+BEGIN s := 5; END.

@@ -1,0 +1,2 @@
+VAR c: CHAR;
+BEGIN c := "abc"; END.

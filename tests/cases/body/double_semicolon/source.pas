@@ -1,0 +1,2 @@
+VAR a: BYTE;
+BEGIN a := 1;; END.

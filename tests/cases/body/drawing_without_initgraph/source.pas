@@ -1,0 +1,3 @@
+VAR a: BYTE;
+BEGIN
+ CIRCLE(10, 10, 5, 4); END.

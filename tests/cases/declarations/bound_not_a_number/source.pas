@@ -1,0 +1,2 @@
+VAR a: ARRAY[x..5] OF BYTE;
+BEGIN END.

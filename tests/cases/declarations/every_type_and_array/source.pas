@@ -1,0 +1,5 @@
+VAR a, b: INTEGER; c: ARRAY[1..10] OF BYTE; s: STRING;
+  w: WORD; f: BOOLEAN; ch: CHAR;
+  ai: ARRAY[0..9] OF INTEGER; as: ARRAY[1..3] OF STRING; aw: ARRAY[1..2] OF WORD;
+  ac: ARRAY[007..9] OF CHAR;
+BEGIN a := 1; END.

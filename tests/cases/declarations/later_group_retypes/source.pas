@@ -1,0 +1,2 @@
+VAR a: INTEGER; 5 BYTE;
+BEGIN a := 200; WRITE(a); END.

@@ -1,0 +1,2 @@
+VAR a "x": BYTE;
+BEGIN END.

@@ -1,0 +1,3 @@
+VAR a: BYTE;
+  ab, AB: INTEGER;
+BEGIN a := 1; END.

@@ -1,0 +1,2 @@
+VAR a b c: BYTE;
+BEGIN c := 1; END.

@@ -1,0 +1,1 @@
+BEGIN WRITELN("hi"); END.

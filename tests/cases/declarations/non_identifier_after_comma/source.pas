@@ -1,0 +1,2 @@
+VAR a, 5: BYTE;
+BEGIN END.

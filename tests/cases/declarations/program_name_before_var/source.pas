@@ -1,0 +1,3 @@
+PROGRAM demo;
+VAR a, b: INTEGER;
+BEGIN a := 1; b := 2; WRITELN(a); END.

@@ -1,0 +1,2 @@
+VAR a: ARRAY[5..1] OF BYTE;
+BEGIN END.

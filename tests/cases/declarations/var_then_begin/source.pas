@@ -1,0 +1,1 @@
+VAR BEGIN WRITE("x"); END.

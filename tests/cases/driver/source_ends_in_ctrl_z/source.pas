@@ -1,0 +1,3 @@
+VAR a: BYTE;
+BEGIN a := 1; END.
+ garbage "

@@ -1,0 +1,2 @@
+VAR y: BYTE; c: CHAR; r: INTEGER;
+BEGIN r := y + c; END.

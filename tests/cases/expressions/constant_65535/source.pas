@@ -1,0 +1,2 @@
+VAR w: WORD;
+BEGIN w := 65535; WRITELN(w); END.

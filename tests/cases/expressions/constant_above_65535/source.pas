@@ -1,0 +1,2 @@
+VAR r: INTEGER;
+BEGIN r := 70000; END.

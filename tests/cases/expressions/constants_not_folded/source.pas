@@ -1,0 +1,2 @@
+VAR r: INTEGER;
+BEGIN r := 2 + 3; END.

@@ -1,0 +1,2 @@
+VAR b: ARRAY[1..4] OF INTEGER; r: INTEGER;
+BEGIN r := b 2 ] + 1; END.

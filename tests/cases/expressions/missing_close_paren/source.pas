@@ -1,0 +1,2 @@
+VAR r: INTEGER;
+BEGIN r := (1 + 2; END.

@@ -1,0 +1,2 @@
+VAR a, b, c, r: INTEGER;
+BEGIN r := a / (b / c); END.

@@ -1,0 +1,3 @@
+VAR r: INTEGER;
+BEGIN
+ r := q + 1; END.

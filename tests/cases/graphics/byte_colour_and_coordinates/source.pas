@@ -1,0 +1,2 @@
+VAR x: INTEGER; y, c: BYTE;
+BEGIN INITGRAPH; PUTPIX(x, y, c); SMALLFLOOD(x, y, 7); END.

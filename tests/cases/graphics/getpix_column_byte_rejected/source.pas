@@ -1,0 +1,2 @@
+VAR y: BYTE; c: BYTE;
+BEGIN INITGRAPH; c := GETPIX(y, 1); END.

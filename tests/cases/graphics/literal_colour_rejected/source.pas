@@ -1,0 +1,1 @@
+BEGIN INITGRAPH; PUTPIX(1, 1, "x"); END.

@@ -1,0 +1,2 @@
+BEGIN CLRSCR; END.
+CIRCLE(1, 1, 1, 1);

@@ -1,0 +1,57 @@
+;ษออออออออออออออออออออออออออออออออออออออออออออออออออป
+;บ      Kompiler of a small teaching language       บ
+;บ       Target: 16-bit DOS, MASM/TASM syntax       บ
+;บ      Assemble and link this file to run it       บ
+;บ       Written by the compiler; do not edit       บ
+;ศออออออออออออออออออออออออออออออออออออออออออออออออออผ
+Title         Kompiler
+;-------------------------------------------
+StackSg       segment  para stack 'Stack'
+                   dw  32767 dup(?)
+StackSg       ends
+;-------------------------------------------
+DataSg        segment  para 'Data'
+                   _c  db  0
+                   @1  db  'y','$'
+                   @2  db  'yes','$'
+              @probel  db  13,10,'$'
+           @WriteSymb  db  6 dup(' '),'$'
+          @ASCIIToHex  db  6 dup(' ')
+            @Factor10  dw  1
+               @Smesh  dw  00
+DataSg        ends
+;------------------------------------------
+CodeSg        segment  para 'Code'
+               assume  CS:CodeSg,DS:DataSg,SS:StackSg
+
+Begin            Proc  far
+                 push  DS
+                  sub  AX,AX
+                 push  AX
+                  mov  AX,DataSg
+                  mov  DS,AX
+
+                  xor  AX,AX
+                  mov  AL,_c
+                 push  AX
+                  mov  AX,'y'
+                  pop  BX
+                  cmp  BX,AX
+                   je  Then1
+                  jmp  AfterTHEN1
+Then1:
+
+                  mov  AH,09h
+                  mov  DX,offset @2
+                  int  21h
+                  sub  AX,AX
+                  jmp  AfterELSE1
+AfterTHEN1:
+AfterELSE1:
+EndPrg:           
+                  mov  AX,4C00h
+                  int  21h
+                  ret
+Begin            endp
+CodeSg           ends
+                  end Begin

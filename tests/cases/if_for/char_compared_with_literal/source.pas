@@ -1,0 +1,2 @@
+VAR c: CHAR;
+BEGIN IF c = "y" THEN { WRITE("yes"); } END.

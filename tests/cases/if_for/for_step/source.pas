@@ -1,0 +1,2 @@
+VAR i: INTEGER;
+BEGIN FOR i := 1 TO 10 STEP 2 DO { i := 1; } END.

@@ -1,0 +1,2 @@
+VAR a: INTEGER;
+BEGIN IF a THEN { a := 1; } END.

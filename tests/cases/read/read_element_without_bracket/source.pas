@@ -1,0 +1,2 @@
+VAR ai: ARRAY[1..5] OF INTEGER;
+BEGIN READ(ai 1); END.

@@ -1,0 +1,2 @@
+VAR a: INTEGER;
+BEGIN READ("x"); END.

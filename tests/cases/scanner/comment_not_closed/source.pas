@@ -1,0 +1,4 @@
+VAR a: BYTE;
+
+/* open
+ comment

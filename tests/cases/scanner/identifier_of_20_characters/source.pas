@@ -1,0 +1,2 @@
+VAR abcdefghijabcdefghij: BYTE;
+BEGIN abcdefghijabcdefghij := 1; END.

@@ -1,0 +1,2 @@
+VAR
+abcdefghijabcdefghijk: BYTE;

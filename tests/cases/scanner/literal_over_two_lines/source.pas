@@ -1,0 +1,3 @@
+VAR a: BYTE;
+BEGIN WRITE("one
+two"); END.

@@ -1,0 +1,2 @@
+var a: Integer;
+begin a := 1; WriteLn(a); end.

@@ -1,0 +1,2 @@
+VAR as: ARRAY[1..3] OF STRING;
+BEGIN WRITE(as[1); END.

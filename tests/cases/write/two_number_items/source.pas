@@ -1,0 +1,2 @@
+VAR a, b: INTEGER;
+BEGIN WRITE(a, b); WRITELN(a * b); END.

@@ -1,0 +1,2 @@
+VAR a: INTEGER;
+BEGIN WRITEXY(1 2, "x"); END.
