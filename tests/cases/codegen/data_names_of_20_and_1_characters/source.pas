@@ -1,0 +1,2 @@
+VAR abcdefghijabcdefghij, z: BYTE;
+BEGIN z := 1; abcdefghijabcdefghij := z; END.

@@ -1,0 +1,1 @@
+BEGIN CLRSCR; END.

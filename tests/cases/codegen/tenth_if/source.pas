@@ -1,0 +1,2 @@
+VAR a: INTEGER;
+BEGIN IF a = 0 THEN { a := a + 1; } IF a = 1 THEN { a := a + 1; } IF a = 2 THEN { a := a + 1; } IF a = 3 THEN { a := a + 1; } IF a = 4 THEN { a := a + 1; } IF a = 5 THEN { a := a + 1; } IF a = 6 THEN { a := a + 1; } IF a = 7 THEN { a := a + 1; } IF a = 8 THEN { a := a + 1; } IF a = 9 THEN { a := a + 1; } WRITELN(a); END.

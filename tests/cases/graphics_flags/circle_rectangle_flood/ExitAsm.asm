@@ -1,0 +1,451 @@
+;ษออออออออออออออออออออออออออออออออออออออออออออออออออป
+;บ      Kompiler of a small teaching language       บ
+;บ       Target: 16-bit DOS, MASM/TASM syntax       บ
+;บ      Assemble and link this file to run it       บ
+;บ       Written by the compiler; do not edit       บ
+;ศออออออออออออออออออออออออออออออออออออออออออออออออออผ
+Title         Kompiler
+;-------------------------------------------
+StackSg       segment  para stack 'Stack'
+                   dw  32767 dup(?)
+StackSg       ends
+;-------------------------------------------
+DataSg        segment  para 'Data'
+              @probel  db  13,10,'$'
+           @WriteSymb  db  6 dup(' '),'$'
+          @ASCIIToHex  db  6 dup(' ')
+            @Factor10  dw  1
+               @Smesh  dw  00
+                  @VR  db  0
+                  @Xi  dw  0
+                  @Yi  dw  0
+                  @di  dw  0
+                  @cv  db  0
+               @cvzal  db  0
+                @cvvn  db  0
+                  @Pr  dw  0
+              @SmeshX  dw  0
+              @SmeshY  dw  0
+                @decY  dw  0
+                 @Xi2  dw  0
+                 @Yi2  dw  0
+                  @dX  dw  0
+                  @dY  dw  0
+                  @S1  dw  0
+                  @S2  dw  0
+                   @e  dw  0
+                @ince  dw  0
+               @obmen  db  0
+            @SchSteck  dw  0
+DataSg        ends
+;------------------------------------------
+CodeSg        segment  para 'Code'
+               assume  CS:CodeSg,DS:DataSg,SS:StackSg
+
+DeltaForCircle   proc  far
+                  mov  BX,2
+                  inc  @Xi
+                  dec  @Yi
+                  mov  AX,@Yi
+                  mul  BX
+                  mov  CX,AX
+                  mov  AX,@Xi
+                  mul  BX
+                  sub  AX,CX
+                  add  AX,@di
+                  add  AX,2
+                  mov  @di,AX
+                  ret
+DeltaForCircle   endp
+
+WritePixel       proc  far
+                  mov  AH,0Ch
+                  mov  BH,0
+                  int  10h
+                  ret
+WritePixel       endp
+
+WritePrjamajaLine proc far
+                   cmp  DX,BX
+                   jne  NeRavnoX1X2
+                   mov  @Xi,DX
+                   mov  @Yi,AX
+                   sub  AX,CX
+                   cmp  AX,0
+                   jge  Y2BolsheY1
+                   neg  AX
+                   jmp  ShetchukVertikal
+Y2BolsheY1:
+                   mov  @Yi,CX
+ShetchukVertikal:
+                   mov  CX,AX
+                   inc  CX
+VertikalLine:
+                  push  CX
+                   mov  AL,@cv
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                  call  WritePixel
+                   inc  @Yi
+                   pop  CX
+                  loop  VertikalLine
+                   jmp  EndPrjamLine
+NeRavnoX1X2:
+                   cmp  CX,AX
+                   jne  EndPrjamLine
+                   mov  @Yi,AX
+                   mov  @Xi,BX
+                   sub  BX,DX
+                   cmp  BX,0
+                   jge  X2BolsheX1
+                   neg  BX
+                   jmp  ShetchukHorizont
+X2BolsheX1:
+                   mov  @Xi,DX
+ShetchukHorizont:
+                   mov  CX,BX
+                   inc  CX
+HorizontalLine:
+                  push  CX
+                   mov  AL,@cv
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                  call  WritePixel
+                   inc  @Xi
+                   pop  CX
+                  loop  HorizontalLine
+EndPrjamLine:
+                   ret
+WritePrjamajaLine endp
+
+WriteCircle      proc  far
+                  mov  @cv,AL
+                  mov  @Xi,0
+                  mov  @Pr,0
+                  mov  @Yi,BX
+                  mov  @SmeshX,DX
+                  mov  @SmeshY,CX
+                  mov  AX,1
+                  sub  AX,BX
+                  mov  BX,2
+                  mul  BX
+                  mov  @di,AX
+StartCircle:
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  neg  DX
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  neg  CX
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  neg  DX
+                  neg  CX
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  cmp  @di,0
+                  jge  Di1InCircle
+                  mov  BX,2
+                  mov  AX,@di
+                  mul  BX
+                  mov  CX,AX
+                  mov  AX,@Yi
+                  mul  BX
+                  add  AX,CX
+                  dec  AX
+                  cmp  AX,0
+                   jg  DeltaInCircle
+                  inc  @Xi
+                  mov  AX,@Xi
+                  mov  BX,2
+                  mul  BX
+                  mov  BX,@di
+                  add  AX,BX
+                  inc  AX
+                  mov  @di,AX
+                  jmp  NextCircle
+DeltaInCircle:
+                 call  DeltaForCircle
+                  jmp  NextCircle
+Di1InCircle:
+                  cmp  @di,0
+                   je  Di2InCircle
+                  mov  BX,2
+                  mov  AX,@Xi
+                  mul  BX
+                  mov  CX,AX
+                  mov  AX,@di
+                  mul  BX
+                  sub  AX,CX
+                  dec  AX
+                  cmp  AX,0
+                   jg  DeltaStrihInCircle
+                 call  DeltaForCircle
+                  jmp  NextCircle
+DeltaStrihInCircle:
+                  dec  @Yi
+                  mov  AX,@Yi
+                  mov  BX,2
+                  mul  BX
+                  mov  BX,@di
+                  sub  BX,AX
+                  inc  BX
+                  mov  @di,BX
+                  jmp  NextCircle
+Di2InCircle:
+                 call  DeltaForCircle
+NextCircle:
+                  mov  AX,@Yi
+                  mov  BX,@Pr
+                  cmp  AX,BX
+                   jl  EndCircle
+                  jmp  StartCircle
+EndCircle:
+                  ret
+WriteCircle      endp
+
+WriteRectangle   proc  far
+                  mov  @dX,DX
+                  mov  @dy,CX
+                  mov  @Xi2,BX
+                  mov  @Yi2,AX
+                  mov  AX,CX
+                 call  WritePrjamajaLine
+                  mov  DX,@dX
+                  mov  CX,@dY
+                  mov  BX,DX
+                  mov  AX,@Yi2
+                 call  WritePrjamajaLine
+                  mov  DX,@dX
+                  mov  CX,@Yi2
+                  mov  BX,@Xi2
+                  mov  AX,CX
+                 call  WritePrjamajaLine
+                  mov  DX,@Xi2
+                  mov  CX,@dY
+                  mov  BX,DX
+                  mov  AX,@Yi2
+                 call  WritePrjamajaLine
+                  ret
+WriteRectangle   endp
+
+Flood            proc  far
+                  mov  @cvzal,AL
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  mov  @cvvn,AL
+WhileInFlood:
+                  mov  @obmen,1
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  CvZal
+                  mov  AL,@cvzal
+                 call  WritePixel
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  mov  @Xi,CX
+                  mov  @Yi,DX
+                  mov  @obmen,0
+CvZal:
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                  jne  SteckNotNil1
+                  jmp  NilInSteck
+SteckNotNil1:
+                  pop  DX
+                  pop  CX
+                  dec  @SchSteck
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                   je  SteckNil
+                  mov  AL,@obmen
+                  cmp  AL,0
+                   je  NotFlag
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  mov  @Xi,CX
+                  mov  @Yi,DX
+SteckNil:
+NotFlag:
+                  mov  CX,@Xi
+                  inc  CX
+                  mov  DX,@Yi
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood1
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood1
+                  cmp  CX,319
+                   jg  NextIfInFlood1
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood1
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood1:
+                  dec  CX
+                  dec  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood2
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood2
+                  cmp  DX,0
+                   jl  NextIfInFlood2
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood2
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood2:
+                  dec  CX
+                  inc  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood3
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood3
+                  cmp  CX,0
+                   jl  NextIfInFlood3
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood3
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood3:
+                  inc  CX
+                  inc  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood4
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood4
+                  cmp  DX,199
+                   jg  NextIfInFlood4
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood4
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood4:
+NilInSteck:
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                   je  EndFlood
+                  jmp  WhileInFlood
+EndFlood:
+                  ret
+Flood            endp
+
+Begin            Proc  far
+                 push  DS
+                  sub  AX,AX
+                 push  AX
+                  mov  AX,DataSg
+                  mov  DS,AX
+
+                  mov  AH,0Fh
+                  int  10h
+                  mov  @VR,AL
+                  mov  AH,0
+                  mov  AL,13h
+                  int  10h
+
+                  mov  AX,160
+                 push  AX
+                  mov  AX,100
+                 push  AX
+                  mov  AX,50
+                 push  AX
+                  mov  AX,4
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteCircle
+                  mov  AX,10
+                 push  AX
+                  mov  AX,10
+                 push  AX
+                  mov  AX,100
+                 push  AX
+                  mov  AX,50
+                 push  AX
+                  mov  AX,3
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteRectangle
+                  mov  AX,20
+                 push  AX
+                  mov  AX,20
+                 push  AX
+                  mov  AX,5
+                  pop  DX
+                  pop  CX
+                 call  Flood
+
+                  mov  AH,0
+                  mov  AL,@VR
+                  int  10h
+
+EndPrg:           
+                  mov  AX,4C00h
+                  int  21h
+                  ret
+Begin            endp
+CodeSg           ends
+                  end Begin

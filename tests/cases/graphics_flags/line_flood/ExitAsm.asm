@@ -1,0 +1,417 @@
+;ษออออออออออออออออออออออออออออออออออออออออออออออออออป
+;บ      Kompiler of a small teaching language       บ
+;บ       Target: 16-bit DOS, MASM/TASM syntax       บ
+;บ      Assemble and link this file to run it       บ
+;บ       Written by the compiler; do not edit       บ
+;ศออออออออออออออออออออออออออออออออออออออออออออออออออผ
+Title         Kompiler
+;-------------------------------------------
+StackSg       segment  para stack 'Stack'
+                   dw  32767 dup(?)
+StackSg       ends
+;-------------------------------------------
+DataSg        segment  para 'Data'
+              @probel  db  13,10,'$'
+           @WriteSymb  db  6 dup(' '),'$'
+          @ASCIIToHex  db  6 dup(' ')
+            @Factor10  dw  1
+               @Smesh  dw  00
+                  @VR  db  0
+                  @Xi  dw  0
+                  @Yi  dw  0
+                  @di  dw  0
+                  @cv  db  0
+               @cvzal  db  0
+                @cvvn  db  0
+                  @Pr  dw  0
+              @SmeshX  dw  0
+              @SmeshY  dw  0
+                @decY  dw  0
+                 @Xi2  dw  0
+                 @Yi2  dw  0
+                  @dX  dw  0
+                  @dY  dw  0
+                  @S1  dw  0
+                  @S2  dw  0
+                   @e  dw  0
+                @ince  dw  0
+               @obmen  db  0
+            @SchSteck  dw  0
+DataSg        ends
+;------------------------------------------
+CodeSg        segment  para 'Code'
+               assume  CS:CodeSg,DS:DataSg,SS:StackSg
+
+WritePixel       proc  far
+                  mov  AH,0Ch
+                  mov  BH,0
+                  int  10h
+                  ret
+WritePixel       endp
+
+WritePrjamajaLine proc far
+                   cmp  DX,BX
+                   jne  NeRavnoX1X2
+                   mov  @Xi,DX
+                   mov  @Yi,AX
+                   sub  AX,CX
+                   cmp  AX,0
+                   jge  Y2BolsheY1
+                   neg  AX
+                   jmp  ShetchukVertikal
+Y2BolsheY1:
+                   mov  @Yi,CX
+ShetchukVertikal:
+                   mov  CX,AX
+                   inc  CX
+VertikalLine:
+                  push  CX
+                   mov  AL,@cv
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                  call  WritePixel
+                   inc  @Yi
+                   pop  CX
+                  loop  VertikalLine
+                   jmp  EndPrjamLine
+NeRavnoX1X2:
+                   cmp  CX,AX
+                   jne  EndPrjamLine
+                   mov  @Yi,AX
+                   mov  @Xi,BX
+                   sub  BX,DX
+                   cmp  BX,0
+                   jge  X2BolsheX1
+                   neg  BX
+                   jmp  ShetchukHorizont
+X2BolsheX1:
+                   mov  @Xi,DX
+ShetchukHorizont:
+                   mov  CX,BX
+                   inc  CX
+HorizontalLine:
+                  push  CX
+                   mov  AL,@cv
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                  call  WritePixel
+                   inc  @Xi
+                   pop  CX
+                  loop  HorizontalLine
+EndPrjamLine:
+                   ret
+WritePrjamajaLine endp
+
+WriteLine        proc  far
+                   mov  @Xi,DX
+                   mov  @Yi,CX
+                   mov  @Xi2,BX
+                   mov  @Yi2,AX
+                   sub  BX,DX
+                   cmp  BX,0
+                   jge  G1Line
+                   neg  BX
+G1Line:
+                   mov  @dX,BX
+                   sub  AX,CX
+                   cmp  AX,0
+                   jge  G2Line
+                   neg  AX
+G2Line:
+                   mov  @dY,AX
+                   mov  BX,@Xi2
+                   cmp  BX,DX
+                    je  ESignX1X2Line
+                    jg  GSignX1X2Line
+                   mov  @S1,-1
+                   jmp  NextSign1
+GSignX1X2Line:
+                   mov  @S1,1
+                   jmp  NextSign1
+ESignX1X2Line:
+                   mov  @S1,0
+NextSign1:
+                   mov  AX,@Yi2
+                   cmp  AX,CX
+                    je  ESignY1Y2Line
+                    jg  GSignY1Y2Line
+                   mov  @S2,-1
+                   jmp  NextSign2
+GSignY1Y2Line:
+                   mov  @S2,1
+                   jmp  NextSign2
+ESignY1Y2Line:
+                   mov  @S2,0
+NextSign2:
+                   mov  AX,@dY
+                   mov  BX,@dX
+                   cmp  AX,BX
+                   jle  NotSwap
+                   mov  @dX,AX
+                   mov  @dY,BX
+                   mov  @obmen,1
+                   jmp  AfterSwap
+NotSwap:
+                   mov  @obmen,0
+AfterSwap:
+                   mov  AX,@dY
+                   mov  BX,2
+                   mul  BX
+                   mov  BX,@dX
+                   sub  AX,BX
+                   inc  @ince
+                   mov  BX,@ince
+                   cmp  BX,2
+                   jne  NotDec05
+                   dec  AX
+                   mov  @ince,0
+NotDec05:
+                   mov  @e,AX
+                   mov  CX,@dX
+NextPixelOfLine:
+                  push  CX
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                   mov  AL,@cv
+                  call  WritePixel
+                   mov  AX,@e
+                   cmp  AX,0
+                    jl  EndWhileInLine
+WhileInLine:
+                   mov  AL,@obmen
+                   cmp  AL,0
+                   jne  Not@obmen1InLine
+                   mov  AX,@S2
+                   add  @Yi,AX
+                   jmp  EndIf1InLine
+Not@obmen1InLine:
+                   mov  AX,@S1
+                   add  @Xi,AX
+EndIf1InLine:
+                   mov  AX,@dX
+                   mov  BX,2
+                   mul  BX
+                   sub  @e,AX
+                   mov  AX,@e
+                   cmp  AX,0
+                   jge  WhileInLine
+EndWhileInLine:
+                   mov  AL,@obmen
+                   cmp  AL,0
+                   jne  Not@obmen2InLine
+                   mov  AX,@S1
+                   add  @Xi,AX
+                   jmp  EndIf2InLine
+Not@obmen2InLine:
+                   mov  AX,@S2
+                   add  @Yi,AX
+EndIf2InLine:
+                   mov  AX,@dY
+                   mov  BX,2
+                   mul  BX
+                   add  @e,AX
+                   pop  CX
+                  loop  CoolJmpInLine
+                   jmp  EndLine
+CoolJmpInLine:
+                   jmp  NextPixelOfLine
+EndLine:
+                   ret
+WriteLine         endp
+
+Flood            proc  far
+                  mov  @cvzal,AL
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  mov  @cvvn,AL
+WhileInFlood:
+                  mov  @obmen,1
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  CvZal
+                  mov  AL,@cvzal
+                 call  WritePixel
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  mov  @Xi,CX
+                  mov  @Yi,DX
+                  mov  @obmen,0
+CvZal:
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                  jne  SteckNotNil1
+                  jmp  NilInSteck
+SteckNotNil1:
+                  pop  DX
+                  pop  CX
+                  dec  @SchSteck
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                   je  SteckNil
+                  mov  AL,@obmen
+                  cmp  AL,0
+                   je  NotFlag
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  mov  @Xi,CX
+                  mov  @Yi,DX
+SteckNil:
+NotFlag:
+                  mov  CX,@Xi
+                  inc  CX
+                  mov  DX,@Yi
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood1
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood1
+                  cmp  CX,319
+                   jg  NextIfInFlood1
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood1
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood1:
+                  dec  CX
+                  dec  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood2
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood2
+                  cmp  DX,0
+                   jl  NextIfInFlood2
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood2
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood2:
+                  dec  CX
+                  inc  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood3
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood3
+                  cmp  CX,0
+                   jl  NextIfInFlood3
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood3
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood3:
+                  inc  CX
+                  inc  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood4
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood4
+                  cmp  DX,199
+                   jg  NextIfInFlood4
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood4
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood4:
+NilInSteck:
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                   je  EndFlood
+                  jmp  WhileInFlood
+EndFlood:
+                  ret
+Flood            endp
+
+Begin            Proc  far
+                 push  DS
+                  sub  AX,AX
+                 push  AX
+                  mov  AX,DataSg
+                  mov  DS,AX
+
+                  mov  AH,0Fh
+                  int  10h
+                  mov  @VR,AL
+                  mov  AH,0
+                  mov  AL,13h
+                  int  10h
+
+                  mov  AX,0
+                 push  AX
+                  mov  AX,0
+                 push  AX
+                  mov  AX,319
+                 push  AX
+                  mov  AX,199
+                 push  AX
+                  mov  AX,2
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                  cmp  DX,BX
+                  jne  NeRavnoX1X2Global1
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine1
+NeRavnoX1X2Global1:
+                  cmp  CX,AX
+                  jne  NeRavnoY1Y2Global1
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine1
+NeRavnoY1Y2Global1:
+                 call  WriteLine
+EndAllLine1:
+                  mov  AX,20
+                 push  AX
+                  mov  AX,20
+                 push  AX
+                  mov  AX,5
+                  pop  DX
+                  pop  CX
+                 call  Flood
+
+                  mov  AH,0
+                  mov  AL,@VR
+                  int  10h
+
+EndPrg:           
+                  mov  AX,4C00h
+                  int  21h
+                  ret
+Begin            endp
+CodeSg           ends
+                  end Begin

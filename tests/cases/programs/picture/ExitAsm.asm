@@ -1,0 +1,1185 @@
+;ษออออออออออออออออออออออออออออออออออออออออออออออออออป
+;บ      Kompiler of a small teaching language       บ
+;บ       Target: 16-bit DOS, MASM/TASM syntax       บ
+;บ      Assemble and link this file to run it       บ
+;บ       Written by the compiler; do not edit       บ
+;ศออออออออออออออออออออออออออออออออออออออออออออออออออผ
+Title         Kompiler
+;-------------------------------------------
+StackSg       segment  para stack 'Stack'
+                   dw  32767 dup(?)
+StackSg       ends
+;-------------------------------------------
+DataSg        segment  para 'Data'
+                    x  dw  00
+                    y  dw  00
+                    i  dw  00
+                   dy  dw  00
+               colour  db  0
+                  sky  db  0
+                grass  db  0
+                 seen  db  0
+              flowers  dw  6 dup(0)
+               answer  db  0
+                   @1  db  'Draw the house? (y/n)','$'
+                   @2  db  'y','$'
+                   @3  db  'The sun has colour ','$'
+                   @4  db  'Maybe later.','$'
+              @probel  db  13,10,'$'
+           @WriteSymb  db  6 dup(' '),'$'
+          @ASCIIToHex  db  6 dup(' ')
+            @Factor10  dw  1
+               @Smesh  dw  00
+                  @VR  db  0
+                  @Xi  dw  0
+                  @Yi  dw  0
+                  @di  dw  0
+                  @cv  db  0
+               @cvzal  db  0
+                @cvvn  db  0
+                  @Pr  dw  0
+              @SmeshX  dw  0
+              @SmeshY  dw  0
+                @decY  dw  0
+                 @Xi2  dw  0
+                 @Yi2  dw  0
+                  @dX  dw  0
+                  @dY  dw  0
+                  @S1  dw  0
+                  @S2  dw  0
+                   @e  dw  0
+                @ince  dw  0
+               @obmen  db  0
+            @SchSteck  dw  0
+DataSg        ends
+;------------------------------------------
+CodeSg        segment  para 'Code'
+               assume  CS:CodeSg,DS:DataSg,SS:StackSg
+
+DeltaForCircle   proc  far
+                  mov  BX,2
+                  inc  @Xi
+                  dec  @Yi
+                  mov  AX,@Yi
+                  mul  BX
+                  mov  CX,AX
+                  mov  AX,@Xi
+                  mul  BX
+                  sub  AX,CX
+                  add  AX,@di
+                  add  AX,2
+                  mov  @di,AX
+                  ret
+DeltaForCircle   endp
+
+WritePixel       proc  far
+                  mov  AH,0Ch
+                  mov  BH,0
+                  int  10h
+                  ret
+WritePixel       endp
+
+WritePrjamajaLine proc far
+                   cmp  DX,BX
+                   jne  NeRavnoX1X2
+                   mov  @Xi,DX
+                   mov  @Yi,AX
+                   sub  AX,CX
+                   cmp  AX,0
+                   jge  Y2BolsheY1
+                   neg  AX
+                   jmp  ShetchukVertikal
+Y2BolsheY1:
+                   mov  @Yi,CX
+ShetchukVertikal:
+                   mov  CX,AX
+                   inc  CX
+VertikalLine:
+                  push  CX
+                   mov  AL,@cv
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                  call  WritePixel
+                   inc  @Yi
+                   pop  CX
+                  loop  VertikalLine
+                   jmp  EndPrjamLine
+NeRavnoX1X2:
+                   cmp  CX,AX
+                   jne  EndPrjamLine
+                   mov  @Yi,AX
+                   mov  @Xi,BX
+                   sub  BX,DX
+                   cmp  BX,0
+                   jge  X2BolsheX1
+                   neg  BX
+                   jmp  ShetchukHorizont
+X2BolsheX1:
+                   mov  @Xi,DX
+ShetchukHorizont:
+                   mov  CX,BX
+                   inc  CX
+HorizontalLine:
+                  push  CX
+                   mov  AL,@cv
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                  call  WritePixel
+                   inc  @Xi
+                   pop  CX
+                  loop  HorizontalLine
+EndPrjamLine:
+                   ret
+WritePrjamajaLine endp
+
+WriteLine        proc  far
+                   mov  @Xi,DX
+                   mov  @Yi,CX
+                   mov  @Xi2,BX
+                   mov  @Yi2,AX
+                   sub  BX,DX
+                   cmp  BX,0
+                   jge  G1Line
+                   neg  BX
+G1Line:
+                   mov  @dX,BX
+                   sub  AX,CX
+                   cmp  AX,0
+                   jge  G2Line
+                   neg  AX
+G2Line:
+                   mov  @dY,AX
+                   mov  BX,@Xi2
+                   cmp  BX,DX
+                    je  ESignX1X2Line
+                    jg  GSignX1X2Line
+                   mov  @S1,-1
+                   jmp  NextSign1
+GSignX1X2Line:
+                   mov  @S1,1
+                   jmp  NextSign1
+ESignX1X2Line:
+                   mov  @S1,0
+NextSign1:
+                   mov  AX,@Yi2
+                   cmp  AX,CX
+                    je  ESignY1Y2Line
+                    jg  GSignY1Y2Line
+                   mov  @S2,-1
+                   jmp  NextSign2
+GSignY1Y2Line:
+                   mov  @S2,1
+                   jmp  NextSign2
+ESignY1Y2Line:
+                   mov  @S2,0
+NextSign2:
+                   mov  AX,@dY
+                   mov  BX,@dX
+                   cmp  AX,BX
+                   jle  NotSwap
+                   mov  @dX,AX
+                   mov  @dY,BX
+                   mov  @obmen,1
+                   jmp  AfterSwap
+NotSwap:
+                   mov  @obmen,0
+AfterSwap:
+                   mov  AX,@dY
+                   mov  BX,2
+                   mul  BX
+                   mov  BX,@dX
+                   sub  AX,BX
+                   inc  @ince
+                   mov  BX,@ince
+                   cmp  BX,2
+                   jne  NotDec05
+                   dec  AX
+                   mov  @ince,0
+NotDec05:
+                   mov  @e,AX
+                   mov  CX,@dX
+NextPixelOfLine:
+                  push  CX
+                   mov  CX,@Xi
+                   mov  DX,@Yi
+                   mov  AL,@cv
+                  call  WritePixel
+                   mov  AX,@e
+                   cmp  AX,0
+                    jl  EndWhileInLine
+WhileInLine:
+                   mov  AL,@obmen
+                   cmp  AL,0
+                   jne  Not@obmen1InLine
+                   mov  AX,@S2
+                   add  @Yi,AX
+                   jmp  EndIf1InLine
+Not@obmen1InLine:
+                   mov  AX,@S1
+                   add  @Xi,AX
+EndIf1InLine:
+                   mov  AX,@dX
+                   mov  BX,2
+                   mul  BX
+                   sub  @e,AX
+                   mov  AX,@e
+                   cmp  AX,0
+                   jge  WhileInLine
+EndWhileInLine:
+                   mov  AL,@obmen
+                   cmp  AL,0
+                   jne  Not@obmen2InLine
+                   mov  AX,@S1
+                   add  @Xi,AX
+                   jmp  EndIf2InLine
+Not@obmen2InLine:
+                   mov  AX,@S2
+                   add  @Yi,AX
+EndIf2InLine:
+                   mov  AX,@dY
+                   mov  BX,2
+                   mul  BX
+                   add  @e,AX
+                   pop  CX
+                  loop  CoolJmpInLine
+                   jmp  EndLine
+CoolJmpInLine:
+                   jmp  NextPixelOfLine
+EndLine:
+                   ret
+WriteLine         endp
+
+WriteCircle      proc  far
+                  mov  @cv,AL
+                  mov  @Xi,0
+                  mov  @Pr,0
+                  mov  @Yi,BX
+                  mov  @SmeshX,DX
+                  mov  @SmeshY,CX
+                  mov  AX,1
+                  sub  AX,BX
+                  mov  BX,2
+                  mul  BX
+                  mov  @di,AX
+StartCircle:
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  neg  DX
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  neg  CX
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  mov  DX,@Yi
+                  mov  CX,@Xi
+                  neg  DX
+                  neg  CX
+                  mov  AX,@SmeshX
+                  add  CX,AX
+                  mov  AX,@SmeshY
+                  add  DX,AX
+                  mov  AL,@cv
+                 call  WritePixel
+                  cmp  @di,0
+                  jge  Di1InCircle
+                  mov  BX,2
+                  mov  AX,@di
+                  mul  BX
+                  mov  CX,AX
+                  mov  AX,@Yi
+                  mul  BX
+                  add  AX,CX
+                  dec  AX
+                  cmp  AX,0
+                   jg  DeltaInCircle
+                  inc  @Xi
+                  mov  AX,@Xi
+                  mov  BX,2
+                  mul  BX
+                  mov  BX,@di
+                  add  AX,BX
+                  inc  AX
+                  mov  @di,AX
+                  jmp  NextCircle
+DeltaInCircle:
+                 call  DeltaForCircle
+                  jmp  NextCircle
+Di1InCircle:
+                  cmp  @di,0
+                   je  Di2InCircle
+                  mov  BX,2
+                  mov  AX,@Xi
+                  mul  BX
+                  mov  CX,AX
+                  mov  AX,@di
+                  mul  BX
+                  sub  AX,CX
+                  dec  AX
+                  cmp  AX,0
+                   jg  DeltaStrihInCircle
+                 call  DeltaForCircle
+                  jmp  NextCircle
+DeltaStrihInCircle:
+                  dec  @Yi
+                  mov  AX,@Yi
+                  mov  BX,2
+                  mul  BX
+                  mov  BX,@di
+                  sub  BX,AX
+                  inc  BX
+                  mov  @di,BX
+                  jmp  NextCircle
+Di2InCircle:
+                 call  DeltaForCircle
+NextCircle:
+                  mov  AX,@Yi
+                  mov  BX,@Pr
+                  cmp  AX,BX
+                   jl  EndCircle
+                  jmp  StartCircle
+EndCircle:
+                  ret
+WriteCircle      endp
+
+WriteRectangle   proc  far
+                  mov  @dX,DX
+                  mov  @dy,CX
+                  mov  @Xi2,BX
+                  mov  @Yi2,AX
+                  mov  AX,CX
+                 call  WritePrjamajaLine
+                  mov  DX,@dX
+                  mov  CX,@dY
+                  mov  BX,DX
+                  mov  AX,@Yi2
+                 call  WritePrjamajaLine
+                  mov  DX,@dX
+                  mov  CX,@Yi2
+                  mov  BX,@Xi2
+                  mov  AX,CX
+                 call  WritePrjamajaLine
+                  mov  DX,@Xi2
+                  mov  CX,@dY
+                  mov  BX,DX
+                  mov  AX,@Yi2
+                 call  WritePrjamajaLine
+                  ret
+WriteRectangle   endp
+
+Flood            proc  far
+                  mov  @cvzal,AL
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  mov  @cvvn,AL
+WhileInFlood:
+                  mov  @obmen,1
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  CvZal
+                  mov  AL,@cvzal
+                 call  WritePixel
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  mov  @Xi,CX
+                  mov  @Yi,DX
+                  mov  @obmen,0
+CvZal:
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                  jne  SteckNotNil1
+                  jmp  NilInSteck
+SteckNotNil1:
+                  pop  DX
+                  pop  CX
+                  dec  @SchSteck
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                   je  SteckNil
+                  mov  AL,@obmen
+                  cmp  AL,0
+                   je  NotFlag
+                  pop  DX
+                  pop  CX
+                 push  CX
+                 push  DX
+                  mov  @Xi,CX
+                  mov  @Yi,DX
+SteckNil:
+NotFlag:
+                  mov  CX,@Xi
+                  inc  CX
+                  mov  DX,@Yi
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood1
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood1
+                  cmp  CX,319
+                   jg  NextIfInFlood1
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood1
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood1:
+                  dec  CX
+                  dec  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood2
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood2
+                  cmp  DX,0
+                   jl  NextIfInFlood2
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood2
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood2:
+                  dec  CX
+                  inc  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood3
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood3
+                  cmp  CX,0
+                   jl  NextIfInFlood3
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood3
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood3:
+                  inc  CX
+                  inc  DX
+                  xor  AX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvzal
+                   je  NextIfInFlood4
+                  cmp  AL,@cvvn
+                  jne  NextIfInFlood4
+                  cmp  DX,199
+                   jg  NextIfInFlood4
+                  cmp  @SchSteck,15000
+                  jae  NextIfInFlood4
+                 push  CX
+                 push  DX
+                  inc  @SchSteck
+NextIfInFlood4:
+NilInSteck:
+                  mov  AX,@SchSteck
+                  cmp  AX,0
+                   je  EndFlood
+                  jmp  WhileInFlood
+EndFlood:
+                  ret
+Flood            endp
+
+Begin            Proc  far
+                 push  DS
+                  sub  AX,AX
+                 push  AX
+                  mov  AX,DataSg
+                  mov  DS,AX
+
+
+                  mov  AH,09h
+                  mov  DX,offset @1
+                  int  21h
+                  sub  AX,AX
+                  mov  AH,09h
+                  mov  DX,offset @probel
+                  int  21h
+                  sub  AX,AX
+                  lea  DI,@ASCIIToHex
+                  mov  AH,0ch
+                  xor  BX,BX
+InputSymbol1:
+                  mov  AL,01h
+                  int  21h
+                  cmp  AL,13
+                   je  EndInput1
+                  cmp  BX,6
+                  jae  InputSymbol1
+                  mov  [DI],AL
+                  inc  DI
+                  inc  BX
+                  jmp  InputSymbol1
+EndInput1:
+                  mov  CX,10
+                  lea  SI,@ASCIIToHex-1
+                  mov  answer,0
+                  cmp  BX,0
+                   je  EndRead1
+MetkaRead1:
+                  mov  AL,[SI+BX]
+                  cmp  AL,'-'
+                   je  NegRead1
+                  and  AX,000Fh
+                  mul  @Factor10
+                  add  answer,AL
+                  mov  AX,@Factor10
+                  mul  CX
+                  mov  @Factor10,AX
+                  dec  BX
+                  jnz  MetkaRead1
+NegRead1:
+                  cmp  @ASCIIToHex,'-'
+                  jne  EndRead1
+                  neg  answer
+EndRead1:
+                  mov  @Factor10,1
+                  xor  AX,AX
+                  mov  AL,answer
+                 push  AX
+                  mov  AX,'y'
+                  pop  BX
+                  cmp  BX,AX
+                   je  Then1
+                  jmp  AfterTHEN1
+Then1:
+                  mov  AH,0Fh
+                  int  10h
+                  mov  @VR,AL
+                  mov  AH,0
+                  mov  AL,13h
+                  int  10h
+
+                  mov  AX,1
+                  mov  sky,AL
+
+                  mov  AX,2
+                  mov  grass,AL
+
+                  mov  AX,0
+                 push  AX
+                  mov  AX,0
+                 push  AX
+                  mov  AX,319
+                 push  AX
+                  mov  AX,199
+                 push  AX
+                  mov  AX,15
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteRectangle
+                  mov  AX,0
+                 push  AX
+                  mov  AX,150
+                 push  AX
+                  mov  AX,319
+                 push  AX
+                  mov  AX,150
+                 push  AX
+                  mov  AX,15
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                  cmp  DX,BX
+                  jne  NeRavnoX1X2Global2
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine2
+NeRavnoX1X2Global2:
+                  cmp  CX,AX
+                  jne  NeRavnoY1Y2Global2
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine2
+NeRavnoY1Y2Global2:
+                 call  WriteLine
+EndAllLine2:
+                  mov  AX,10
+                 push  AX
+                  mov  AX,10
+                 push  AX
+                  xor  AX,AX
+                  mov  AL,sky
+                  pop  DX
+                  pop  CX
+                 call  Flood
+                  mov  AX,10
+                 push  AX
+                  mov  AX,160
+                 push  AX
+                  xor  AX,AX
+                  mov  AL,grass
+                  pop  DX
+                  pop  CX
+                 call  Flood
+                  mov  AX,100
+                 push  AX
+                  mov  AX,90
+                 push  AX
+                  mov  AX,200
+                 push  AX
+                  mov  AX,150
+                 push  AX
+                  mov  AX,6
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteRectangle
+                  mov  AX,100
+                 push  AX
+                  mov  AX,90
+                 push  AX
+                  mov  AX,150
+                 push  AX
+                  mov  AX,50
+                 push  AX
+                  mov  AX,4
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                  cmp  DX,BX
+                  jne  NeRavnoX1X2Global4
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine4
+NeRavnoX1X2Global4:
+                  cmp  CX,AX
+                  jne  NeRavnoY1Y2Global4
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine4
+NeRavnoY1Y2Global4:
+                 call  WriteLine
+EndAllLine4:
+                  mov  AX,150
+                 push  AX
+                  mov  AX,50
+                 push  AX
+                  mov  AX,200
+                 push  AX
+                  mov  AX,90
+                 push  AX
+                  mov  AX,4
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                  cmp  DX,BX
+                  jne  NeRavnoX1X2Global5
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine5
+NeRavnoX1X2Global5:
+                  cmp  CX,AX
+                  jne  NeRavnoY1Y2Global5
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine5
+NeRavnoY1Y2Global5:
+                 call  WriteLine
+EndAllLine5:
+                  mov  AX,150
+                 push  AX
+                  mov  AX,120
+                 push  AX
+                  mov  AX,6
+                  pop  DX
+                  pop  CX
+                 call  Flood
+                  mov  AX,150
+                 push  AX
+                  mov  AX,80
+                 push  AX
+                  mov  AX,4
+                  pop  DX
+                  pop  CX
+                 call  Flood
+                  mov  AX,115
+                 push  AX
+                  mov  AX,100
+                 push  AX
+                  mov  AX,140
+                 push  AX
+                  mov  AX,120
+                 push  AX
+                  mov  AX,14
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteRectangle
+                  mov  AX,165
+                 push  AX
+                  mov  AX,115
+                 push  AX
+                  mov  AX,185
+                 push  AX
+                  mov  AX,150
+                 push  AX
+                  mov  AX,8
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteRectangle
+                  mov  AX,180
+                 push  AX
+                  mov  AX,132
+                 push  AX
+                  mov  AX,14
+                  pop  DX
+                  pop  CX
+                 call  WritePixel
+                  mov  AX,270
+                 push  AX
+                  mov  AX,40
+                 push  AX
+                  mov  AX,20
+                 push  AX
+                  mov  AX,14
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteCircle
+                  mov  AX,270
+                 push  AX
+                  mov  AX,40
+                 push  AX
+                  mov  AX,14
+                  pop  DX
+                  pop  CX
+                 call  Flood
+                  mov  AX,1
+                  mov  i,AX
+                 push  AX
+                  mov  AX,4
+                  pop  BX
+                  sub  AX,BX
+                  mov  CX,AX
+                  inc  CX
+                  cmp  CX,1
+                  jge  For1
+                  jmp  EndFor1
+For1:
+                 push  CX
+                  mov  AX,i
+                 push  AX
+                  mov  AX,8
+                  pop  BX
+                  mul  BX
+                  mov  dy,AX
+
+                  mov  AX,270
+                 push  AX
+                  mov  AX,40
+                 push  AX
+                  mov  AX,28
+                  pop  BX
+                  sub  BX,AX
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,dy
+                 push  AX
+                  mov  AX,4
+                  pop  BX
+                  mov  DX,BX
+                  mov  BX,AX
+                  mov  AX,DX
+                  mov  DX,0
+                  cmp  BX,0
+                  jne  CoolJmp2
+                  jmp  EndPrg
+CoolJmp2:
+                  div  BX
+                  pop  BX
+                  sub  BX,AX
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,270
+                 push  AX
+                  mov  AX,40
+                 push  AX
+                  mov  AX,22
+                  pop  BX
+                  sub  BX,AX
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,dy
+                 push  AX
+                  mov  AX,4
+                  pop  BX
+                  mov  DX,BX
+                  mov  BX,AX
+                  mov  AX,DX
+                  mov  DX,0
+                  cmp  BX,0
+                  jne  CoolJmp3
+                  jmp  EndPrg
+CoolJmp3:
+                  div  BX
+                  pop  BX
+                  sub  BX,AX
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,14
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                  cmp  DX,BX
+                  jne  NeRavnoX1X2Global8
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine8
+NeRavnoX1X2Global8:
+                  cmp  CX,AX
+                  jne  NeRavnoY1Y2Global8
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine8
+NeRavnoY1Y2Global8:
+                 call  WriteLine
+EndAllLine8:
+                  inc  i
+                  pop  CX
+                 loop  CoolJmp4
+                  jmp  EndFor1
+CoolJmp4:
+                  jmp  For1
+EndFor1:
+                  mov  AX,20
+                  mov  x,AX
+
+                  mov  AX,1
+                  mov  i,AX
+                 push  AX
+                  mov  AX,6
+                  pop  BX
+                  sub  AX,BX
+                  mov  CX,AX
+                  inc  CX
+                  cmp  CX,1
+                  jge  For2
+                  jmp  EndFor2
+For2:
+                 push  CX
+                  mov  AX,i
+                  sub  AX,1
+                  inc  AX
+                  mov  BX,2
+                  mul  BX
+                  sub  AX,2
+                 push  AX
+                  mov  AX,x
+                  pop  BX
+                  mov  flowers[BX],AX
+
+                  mov  AX,x
+                 push  AX
+                  mov  AX,45
+                  pop  BX
+                  add  AX,BX
+                  mov  x,AX
+
+                  inc  i
+                  pop  CX
+                 loop  CoolJmp5
+                  jmp  EndFor2
+CoolJmp5:
+                  jmp  For2
+EndFor2:
+                  mov  AX,9
+                  mov  colour,AL
+
+                  mov  AX,1
+                  mov  i,AX
+                 push  AX
+                  mov  AX,6
+                  pop  BX
+                  sub  AX,BX
+                  mov  CX,AX
+                  inc  CX
+                  cmp  CX,1
+                  jge  For3
+                  jmp  EndFor3
+For3:
+                 push  CX
+                  xor  AX,AX
+                  mov  AL,colour
+                 push  AX
+                  mov  AX,1
+                  pop  BX
+                  add  AX,BX
+                  mov  colour,AL
+
+                  mov  AX,i
+                  sub  AX,1
+                  inc  AX
+                  mov  BX,2
+                  mul  BX
+                  sub  AX,2
+                  lea  DI,flowers
+                  add  DI,AX
+                  mov  BX,[DI]
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,175
+                 push  AX
+                  mov  AX,4
+                 push  AX
+                  xor  AX,AX
+                  mov  AL,colour
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                 call  WriteCircle
+                  mov  AX,i
+                  sub  AX,1
+                  inc  AX
+                  mov  BX,2
+                  mul  BX
+                  sub  AX,2
+                  lea  DI,flowers
+                  add  DI,AX
+                  mov  BX,[DI]
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,175
+                 push  AX
+                  xor  AX,AX
+                  mov  AL,colour
+                  pop  DX
+                  pop  CX
+                 call  WritePixel
+                  mov  AX,i
+                  sub  AX,1
+                  inc  AX
+                  mov  BX,2
+                  mul  BX
+                  sub  AX,2
+                  lea  DI,flowers
+                  add  DI,AX
+                  mov  BX,[DI]
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,180
+                 push  AX
+                  mov  AX,i
+                  sub  AX,1
+                  inc  AX
+                  mov  BX,2
+                  mul  BX
+                  sub  AX,2
+                  lea  DI,flowers
+                  add  DI,AX
+                  mov  BX,[DI]
+                  mov  AX,BX
+                 push  AX
+                  mov  AX,195
+                 push  AX
+                  mov  AX,2
+                  mov  @cv,AL
+                  pop  AX
+                  pop  BX
+                  pop  CX
+                  pop  DX
+                  cmp  DX,BX
+                  jne  NeRavnoX1X2Global9
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine9
+NeRavnoX1X2Global9:
+                  cmp  CX,AX
+                  jne  NeRavnoY1Y2Global9
+                 call  WritePrjamajaLine
+                  jmp  EndAllLine9
+NeRavnoY1Y2Global9:
+                 call  WriteLine
+EndAllLine9:
+                  inc  i
+                  pop  CX
+                 loop  CoolJmp6
+                  jmp  EndFor3
+CoolJmp6:
+                  jmp  For3
+EndFor3:
+                  mov  AX,150
+                  mov  y,AX
+
+                  mov  AX,1
+                  mov  i,AX
+                 push  AX
+                  mov  AX,10
+                  pop  BX
+                  sub  AX,BX
+                  mov  CX,AX
+                  inc  CX
+                  cmp  CX,1
+                  jge  For4
+                  jmp  EndFor4
+For4:
+                 push  CX
+                  mov  AX,y
+                 push  AX
+                  mov  AX,4
+                  pop  BX
+                  add  AX,BX
+                  mov  y,AX
+
+                  mov  AX,175
+                 push  AX
+                  mov  AX,y
+                 push  AX
+                  mov  AX,0
+                  pop  DX
+                  pop  CX
+                 call  WritePixel
+                  mov  AX,176
+                 push  AX
+                  mov  AX,y
+                 push  AX
+                  mov  AX,175
+                 push  AX
+                  mov  AX,y
+                  mov  DX,AX
+                  pop  CX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  pop  DX
+                  pop  CX
+                 call  WritePixel
+                  inc  i
+                  pop  CX
+                 loop  CoolJmp7
+                  jmp  EndFor4
+CoolJmp7:
+                  jmp  For4
+EndFor4:
+                  mov  AX,270
+                 push  AX
+                  mov  AX,40
+                  mov  DX,AX
+                  pop  CX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  mov  seen,AL
+
+                  mov     ah,0ch
+                  mov     al,01h
+                  int     21h
+
+                  mov  AH,0
+                  mov  AL,@VR
+                  int  10h
+
+
+                  mov  AH,09h
+                  mov  DX,offset @3
+                  int  21h
+                  sub  AX,AX
+                  xor  AX,AX
+                  mov  AL,seen
+                 push  AX
+                  lea  DI,@WriteSymb
+                  mov  CX,6
+                  mov  AL,' '
+Chistka1:
+                  mov  [DI],AL
+                  inc  DI
+                 loop  Chistka1
+                  pop  AX
+                  lea  DI,@WriteSymb+5
+                  mov  BX,10
+                  cmp  AL,0
+                  jns  Pologit1
+                  mov  @WriteSymb,'-'
+                  neg  AL
+Pologit1:
+                  mov  DX,0
+                  div  BX
+                   or  DL,30h
+                  mov  [DI],DL
+                  dec  DI
+                  cmp  AX,0
+                  jne  Pologit1
+
+                  mov  AH,09h
+                  inc  DI
+                  mov  DX,DI
+                  cmp  @WriteSymb,'-'
+                  jne  NotOtr1
+                  mov  BH,'-'
+                  mov  [DI-1],BH
+                  dec  DX
+NotOtr1:
+                  int  21h
+                  sub  AX,AX
+                  mov  AH,09h
+                  mov  DX,offset @probel
+                  int  21h
+                  sub  AX,AX
+                  jmp  AfterELSE1
+AfterTHEN1:
+
+                  mov  AH,09h
+                  mov  DX,offset @4
+                  int  21h
+                  sub  AX,AX
+                  mov  AH,09h
+                  mov  DX,offset @probel
+                  int  21h
+                  sub  AX,AX
+AfterELSE1:
+EndPrg:           
+                  mov  AX,4C00h
+                  int  21h
+                  ret
+Begin            endp
+CodeSg           ends
+                  end Begin

@@ -1,0 +1,1 @@
+VAR a: BYTE;BEGINa := 1;b := 2;END.

@@ -1,0 +1,4 @@
+VAR a: BYTE;
+BEGIN
+a := 1;
+END.
