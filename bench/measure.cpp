@@ -8,7 +8,7 @@
 //
 // TEXT is given to the program as its standard input; its standard output and
 // standard error go to FILE (default /dev/null). One line is printed:
-//   exit=N wall_ns=N maxrss_kb=N
+//   exit=N wall_ns=N maxrss_kb=N user_ns=N sys_ns=N
 // exit is the exit code, 128 + the signal for a program killed by a signal,
 // and -1 when the timeout ended it.
 
@@ -78,6 +78,10 @@ long long NowNs() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+long long Ns(const timeval& t) {
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + static_cast<long long>(t.tv_usec) * 1000LL;
+}
+
 // Starts the program with the read end of in_pipe as its standard input.
 pid_t Spawn(const Options& options, int in_pipe[2]) {
   posix_spawn_file_actions_t actions;
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
     }
   }
   const long long wall = NowNs() - start;
-  std::printf("exit=%d wall_ns=%lld maxrss_kb=%ld\n", ExitCode(status), wall, usage.ru_maxrss);
+  std::printf("exit=%d wall_ns=%lld maxrss_kb=%ld user_ns=%lld sys_ns=%lld\n", ExitCode(status),
+              wall, usage.ru_maxrss, Ns(usage.ru_utime), Ns(usage.ru_stime));
   return 0;
 }
