@@ -114,8 +114,8 @@ class Builder {
   void defineInSegment(const std::string& name, SymbolKind kind, int size, Distance distance) {
     if (segment_ < 0) return error("'" + name + "' stands outside of any segment");
     if (!nameIsFree(name)) return;
-    Symbol symbol{name, line_, kind, segment_, program_.segments[segment_].items.size(), size,
-                  distance};
+    Symbol symbol{name, line_,   kind, segment_, program_.segments[segment_].items.size(),
+                  size, distance};
     program_.symbols.emplace(upper(name), symbol);
   }
 

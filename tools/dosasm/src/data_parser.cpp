@@ -17,8 +17,8 @@ struct DataError : std::runtime_error {
 // large dup can be checked first.
 struct DataNode {
   enum class Kind { Value, Undefined, Text, Dup } kind = Kind::Value;
-  int64_t value = 0;  // Value; Dup: the count
-  std::string text;   // Text
+  int64_t value = 0;               // Value; Dup: the count
+  std::string text;                // Text
   std::vector<DataNode> children;  // Dup
 };
 

@@ -70,13 +70,15 @@ void rejectCodeLabels(const std::vector<Operand>& ops) {
 
 class Writer {
  public:
-  Writer(const Program& program, int segment, uint32_t here)
-      : program_(program), segment_(segment), here_(here) {}
+  Writer(const Program& program, int segment, uint32_t here, bool sizing)
+      : program_(program), segment_(segment), here_(here), sizing_(sizing) {}
 
   Encoded& result() { return result_; }
   const Program& program() const { return program_; }
   int segment() const { return segment_; }
   uint32_t here() const { return here_; }
+  // True while only the size counts: jump targets ahead have no offset yet.
+  bool sizing() const { return sizing_; }
 
   void byte(int b) { result_.bytes.push_back(static_cast<uint8_t>(b & 0xFF)); }
   void word(int64_t w) {
@@ -155,6 +157,7 @@ class Writer {
   const Program& program_;
   int segment_;
   uint32_t here_;
+  bool sizing_;
   Encoded result_;
 };
 
@@ -378,8 +381,8 @@ void encodeShift(Writer& w, const Instruction& in, int n) {
   const Operand& count = in.operands[1];
   if (!isRegisterOrMemory(op)) throw EncodeError(in.mnemonic + " needs a register or memory");
   const bool byCl = isRegister(count) && count.reg == Register{RegClass::Byte, 1};
-  const bool byOne = isImmediate(count) && !count.symbol && count.segmentValue < 0 &&
-                     count.constant == 1;
+  const bool byOne =
+      isImmediate(count) && !count.symbol && count.segmentValue < 0 && count.constant == 1;
   if (!byCl && !byOne) throw EncodeError("the 8086 shifts by 1 or by CL only");
   const int size = singleSize(op);
   w.prefix(op);
@@ -403,7 +406,7 @@ std::string outOfRange(int64_t displacement) {
 void encodeShortJump(Writer& w, const Instruction& in, int opcode) {
   const Operand& target = singleTarget(in);
   const int64_t displacement = w.nearTarget(target) - (w.here() + 2);
-  if (!fitsSignedByte(displacement)) throw EncodeError(outOfRange(displacement));
+  if (!fitsSignedByte(displacement) && !w.sizing()) throw EncodeError(outOfRange(displacement));
   w.byte(opcode);
   w.byte(static_cast<int>(displacement));
 }
@@ -440,10 +443,7 @@ void encodeJmp(Writer& w, const Instruction& in) {
     return w.word(target - (w.here() + 3));
   }
   const int64_t displacement = target - (w.here() + 2);
-  if (!fitsSignedByte(displacement)) {
-    if (op.shortJump) throw EncodeError(outOfRange(displacement));
-    w.result().shortJumpTooFar = true;
-  }
+  if (!fitsSignedByte(displacement) && !w.sizing()) throw EncodeError(outOfRange(displacement));
   w.byte(0xEB);
   w.byte(static_cast<int>(displacement));
 }
@@ -495,7 +495,7 @@ std::map<std::string, Handler> buildTable() {
   for (int n = 0; n < 8; ++n) table[arithmetic[n]] = std::bind(encodeArithmetic, _1, _2, n);
   table["TEST"] = encodeTest;
   table["XCHG"] = encodeXchg;
-  const std::pair<const char*, int> unary[] = {{"NOT", 2}, {"NEG", 3}, {"MUL", 4},
+  const std::pair<const char*, int> unary[] = {{"NOT", 2},  {"NEG", 3}, {"MUL", 4},
                                                {"IMUL", 5}, {"DIV", 6}, {"IDIV", 7}};
   for (auto [name, n] : unary) table[name] = std::bind(encodeUnary, _1, _2, n);
   table["INC"] = std::bind(encodeIncDec, _1, _2, 0);
@@ -507,12 +507,12 @@ std::map<std::string, Handler> buildTable() {
                                                 {"SHL", 4}, {"SAL", 4}, {"SHR", 5}, {"SAR", 7}};
   for (auto [name, n] : shifts) table[name] = std::bind(encodeShift, _1, _2, n);
   const std::pair<const char*, int> shortJumps[] = {
-      {"JO", 0x70},   {"JNO", 0x71},  {"JB", 0x72},   {"JC", 0x72},   {"JNAE", 0x72},
-      {"JAE", 0x73},  {"JNB", 0x73},  {"JNC", 0x73},  {"JE", 0x74},   {"JZ", 0x74},
-      {"JNE", 0x75},  {"JNZ", 0x75},  {"JBE", 0x76},  {"JNA", 0x76},  {"JA", 0x77},
-      {"JNBE", 0x77}, {"JS", 0x78},   {"JNS", 0x79},  {"JP", 0x7A},   {"JPE", 0x7A},
-      {"JNP", 0x7B},  {"JPO", 0x7B},  {"JL", 0x7C},   {"JNGE", 0x7C}, {"JGE", 0x7D},
-      {"JNL", 0x7D},  {"JLE", 0x7E},  {"JNG", 0x7E},  {"JG", 0x7F},   {"JNLE", 0x7F},
+      {"JO", 0x70},     {"JNO", 0x71},    {"JB", 0x72},    {"JC", 0x72},    {"JNAE", 0x72},
+      {"JAE", 0x73},    {"JNB", 0x73},    {"JNC", 0x73},   {"JE", 0x74},    {"JZ", 0x74},
+      {"JNE", 0x75},    {"JNZ", 0x75},    {"JBE", 0x76},   {"JNA", 0x76},   {"JA", 0x77},
+      {"JNBE", 0x77},   {"JS", 0x78},     {"JNS", 0x79},   {"JP", 0x7A},    {"JPE", 0x7A},
+      {"JNP", 0x7B},    {"JPO", 0x7B},    {"JL", 0x7C},    {"JNGE", 0x7C},  {"JGE", 0x7D},
+      {"JNL", 0x7D},    {"JLE", 0x7E},    {"JNG", 0x7E},   {"JG", 0x7F},    {"JNLE", 0x7F},
       {"LOOPNE", 0xE0}, {"LOOPNZ", 0xE0}, {"LOOPE", 0xE1}, {"LOOPZ", 0xE1}, {"LOOP", 0xE2},
       {"JCXZ", 0xE3}};
   for (auto [name, op] : shortJumps) table[name] = std::bind(encodeShortJump, _1, _2, op);
@@ -523,14 +523,14 @@ std::map<std::string, Handler> buildTable() {
   table["RETF"] = std::bind(encodeRet, _1, _2, 1);
   table["INT"] = encodeInt;
   const std::pair<const char*, std::vector<int>> fixed[] = {
-      {"NOP", {0x90}},   {"CBW", {0x98}},   {"CWD", {0x99}},   {"CLC", {0xF8}},
-      {"STC", {0xF9}},   {"CMC", {0xF5}},   {"CLI", {0xFA}},   {"STI", {0xFB}},
-      {"CLD", {0xFC}},   {"STD", {0xFD}},   {"HLT", {0xF4}},   {"PUSHF", {0x9C}},
-      {"POPF", {0x9D}},  {"SAHF", {0x9E}},  {"LAHF", {0x9F}},  {"LODSB", {0xAC}},
-      {"LODSW", {0xAD}}, {"STOSB", {0xAA}}, {"STOSW", {0xAB}}, {"MOVSB", {0xA4}},
-      {"MOVSW", {0xA5}}, {"CMPSB", {0xA6}}, {"CMPSW", {0xA7}}, {"SCASB", {0xAE}},
-      {"SCASW", {0xAF}}, {"IRET", {0xCF}},  {"XLAT", {0xD7}},  {"XLATB", {0xD7}},
-      {"INTO", {0xCE}},  {"AAA", {0x37}},   {"AAS", {0x3F}},   {"DAA", {0x27}},
+      {"NOP", {0x90}},   {"CBW", {0x98}},       {"CWD", {0x99}},      {"CLC", {0xF8}},
+      {"STC", {0xF9}},   {"CMC", {0xF5}},       {"CLI", {0xFA}},      {"STI", {0xFB}},
+      {"CLD", {0xFC}},   {"STD", {0xFD}},       {"HLT", {0xF4}},      {"PUSHF", {0x9C}},
+      {"POPF", {0x9D}},  {"SAHF", {0x9E}},      {"LAHF", {0x9F}},     {"LODSB", {0xAC}},
+      {"LODSW", {0xAD}}, {"STOSB", {0xAA}},     {"STOSW", {0xAB}},    {"MOVSB", {0xA4}},
+      {"MOVSW", {0xA5}}, {"CMPSB", {0xA6}},     {"CMPSW", {0xA7}},    {"SCASB", {0xAE}},
+      {"SCASW", {0xAF}}, {"IRET", {0xCF}},      {"XLAT", {0xD7}},     {"XLATB", {0xD7}},
+      {"INTO", {0xCE}},  {"AAA", {0x37}},       {"AAS", {0x3F}},      {"DAA", {0x27}},
       {"DAS", {0x2F}},   {"AAM", {0xD4, 0x0A}}, {"AAD", {0xD5, 0x0A}}};
   for (const auto& [name, bytes] : fixed) table[name] = std::bind(encodeFixed, _1, _2, bytes);
   return table;
@@ -543,9 +543,7 @@ const std::map<std::string, Handler>& instructionTable() {
 
 }  // namespace
 
-bool isKnownMnemonic(const std::string& mnemonic) {
-  return instructionTable().contains(mnemonic);
-}
+bool isKnownMnemonic(const std::string& mnemonic) { return instructionTable().contains(mnemonic); }
 
 bool isSizedJump(const Instruction& in) {
   if (in.mnemonic != "JMP" || in.operands.size() != 1) return false;
@@ -553,9 +551,9 @@ bool isSizedJump(const Instruction& in) {
   return isTarget(op) && !op.shortJump && !isFarProcedure(op);
 }
 
-Encoded encodeInstruction(const Instruction& in, const Program& program, int segment,
-                          uint32_t here) {
-  Writer writer(program, segment, here);
+Encoded encodeInstruction(const Instruction& in, const Program& program, int segment, uint32_t here,
+                          bool sizing) {
+  Writer writer(program, segment, here, sizing);
   try {
     instructionTable().at(in.mnemonic)(writer, in);
   } catch (const EncodeError& e) {

@@ -13,17 +13,17 @@ struct Encoded {
   std::vector<uint8_t> bytes;
   std::vector<SegmentFixup> fixups;  // offsets relative to the instruction's first byte
   std::string error;
-  bool shortJumpTooFar = false;  // a jmp in its 2-byte form whose target is out of reach
 };
 
 bool isKnownMnemonic(const std::string& mnemonic);
 
-// A jmp whose size the layout chooses: 2 bytes when the target is near enough, else 3.
+// A jmp whose size the layout chooses (Instruction::nearJump): 2 bytes or 3.
 bool isSizedJump(const Instruction& in);
 
 // Encodes the instruction as if it started at offset `here` of segment `segment`, with the
-// offsets and segment starts that the program holds at the moment.
-Encoded encodeInstruction(const Instruction& in, const Program& program, int segment,
-                          uint32_t here);
+// offsets and segment starts that the program holds at the moment. With `sizing` set only
+// the length matters: jump distances are not checked.
+Encoded encodeInstruction(const Instruction& in, const Program& program, int segment, uint32_t here,
+                          bool sizing);
 
 }  // namespace dosasm

@@ -94,7 +94,8 @@ StatementParse parseRest(const std::vector<Token>& tokens, size_t start) {
   if (keyword == "DB" || keyword == "DW") {
     return withOperands(StatementKind::Data, "", keyword, tokens, start + 1);
   }
-  if (keyword == "ASSUME") return withOperands(StatementKind::Assume, "", keyword, tokens, start + 1);
+  if (keyword == "ASSUME")
+    return withOperands(StatementKind::Assume, "", keyword, tokens, start + 1);
   if (keyword == "END") return withOperands(StatementKind::End, "", keyword, tokens, start + 1);
   return withOperands(StatementKind::Instruction, "", keyword, tokens, start + 1);
 }

@@ -25,9 +25,9 @@ enum class StatementKind {
 
 struct Statement {
   StatementKind kind = StatementKind::Empty;
-  std::string label;    // "Name:" in front of the rest, as written
-  std::string name;     // the name before segment, ends, proc, endp, db, dw
-  std::string keyword;  // upper case: the directive or the mnemonic
+  std::string label;                         // "Name:" in front of the rest, as written
+  std::string name;                          // the name before segment, ends, proc, endp, db, dw
+  std::string keyword;                       // upper case: the directive or the mnemonic
   std::vector<std::vector<Token>> operands;  // split at the commas outside brackets
 };
 

@@ -20,9 +20,9 @@ struct Symbol {
   std::string name;  // as first written
   int line = 0;
   SymbolKind kind = SymbolKind::Label;
-  int segment = -1;       // the segment it lies in (a segment symbol: itself)
-  size_t item = 0;        // index of the item it stands in front of
-  int size = 0;           // variables: 1 (db) or 2 (dw)
+  int segment = -1;  // the segment it lies in (a segment symbol: itself)
+  size_t item = 0;   // index of the item it stands in front of
+  int size = 0;      // variables: 1 (db) or 2 (dw)
   Distance distance = Distance::Near;
 };
 
@@ -44,7 +44,7 @@ struct Operand {
 struct Instruction {
   std::string mnemonic;  // upper case
   std::vector<OperandSyntax> syntax;
-  std::vector<Operand> operands;  // filled when names are resolved
+  std::vector<Operand> operands;           // filled when names are resolved
   Distance procDistance = Distance::Near;  // of the procedure it stands in
   int assume = 0;                          // index into Program::assumes
   bool nearJump = false;                   // a jmp that needs the 3-byte form
@@ -94,7 +94,9 @@ struct Program {
 
   const Symbol* find(const std::string& name) const;
   uint32_t offsetOf(const Symbol& symbol) const;
-  uint16_t frameOf(int segment) const { return static_cast<uint16_t>(segments[segment].start / 16); }
+  uint16_t frameOf(int segment) const {
+    return static_cast<uint16_t>(segments[segment].start / 16);
+  }
 };
 
 struct Diagnostic {

@@ -23,8 +23,8 @@ constexpr std::array<NamedRegister, 20> kRegisters{{
     {"SS", {RegClass::Segment, 2}}, {"DS", {RegClass::Segment, 3}},
 }};
 
-constexpr std::array<std::string_view, 10> kLaterRegisters{
-    "EAX", "ECX", "EDX", "EBX", "ESP", "EBP", "ESI", "EDI", "FS", "GS"};
+constexpr std::array<std::string_view, 10> kLaterRegisters{"EAX", "ECX", "EDX", "EBX", "ESP",
+                                                           "EBP", "ESI", "EDI", "FS",  "GS"};
 
 }  // namespace
 

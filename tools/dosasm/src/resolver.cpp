@@ -140,7 +140,8 @@ class OperandResolver {
     for (int r : {kDS, kSS, kES, kCS}) {
       if (assume_.segments[r] == wanted) return overridePrefix(r);
     }
-    throw ResolveError("'" + symbol.name + "' cannot be reached: no segment register is assumed to " +
+    throw ResolveError("'" + symbol.name +
+                       "' cannot be reached: no segment register is assumed to " +
                        program_.segments[wanted].name);
   }
 

@@ -1,0 +1,66 @@
+// dosasm FILE.asm [-o FILE.exe]: assembles the compiler's output into a DOS executable.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "assembler.hpp"
+
+namespace {
+
+struct Arguments {
+  std::string input;
+  std::string output;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-o" && i + 1 < argc) {
+      args.output = argv[++i];
+    } else if (!arg.empty() && arg[0] != '-' && args.input.empty()) {
+      args.input = arg;
+    } else {
+      return false;
+    }
+  }
+  if (args.input.empty()) return false;
+  if (args.output.empty()) {
+    args.output = std::filesystem::path(args.input).replace_extension(".exe").string();
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!parseArguments(argc, argv, args)) {
+    std::cerr << "usage: dosasm FILE.asm [-o FILE.exe]\n";
+    return 2;
+  }
+  std::ifstream in(args.input, std::ios::binary);
+  if (!in) {
+    std::cerr << "dosasm: cannot open " << args.input << "\n";
+    return 2;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const dosasm::Assembly result = dosasm::assemble(text);
+  if (!result.ok()) {
+    for (const auto& d : result.diagnostics) {
+      std::cerr << args.input << "(" << d.line << "): error: " << d.message << "\n";
+    }
+    std::filesystem::remove(args.output);  // no stale executable stays behind
+    return 1;
+  }
+  std::ofstream out(args.output, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(result.exe.file.data()),
+            static_cast<std::streamsize>(result.exe.file.size()));
+  if (!out.flush()) {
+    std::cerr << "dosasm: cannot write " << args.output << "\n";
+    return 2;
+  }
+  return 0;
+}
