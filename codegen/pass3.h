@@ -72,6 +72,9 @@ void CompileExpressionAndSemicolon(CodeGenerator& g);
 // Starts recording operand types afresh, as a statement does before a value
 // (the index depth is left as it is).
 void StartTypeRecord(CodeGenerator& g);
+// Reads the token after "(" or ",", compiles a coordinate with no CHAR
+// operand, pushes it, and requires the "," after it.
+void CompilePushedCoordinate(CodeGenerator& g);
 // The operand text of a literal used as a value, and its data operand.
 std::string LiteralValue(std::string_view text);
 std::string LiteralData(std::string_view text);

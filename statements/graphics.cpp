@@ -6,21 +6,11 @@
 namespace tc {
 namespace {
 
-// One coordinate (or the radius): no CHAR operand; pushed.
-void CompileCoordinate(CodeGenerator& g) {
-  g.Next();
-  StartTypeRecord(g);
-  CompileExpression(g);
-  if (g.seen_char) g.Fail(kTypeMismatch);
-  g.out.Instruction("push", "AX");
-  if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
-}
-
 // "(" coordinates "," colour ")": the colour stays in AL.
 void CompileArguments(CodeGenerator& g, int coordinates) {
   g.Next();
   if (!g.token.IsDelimiter(kOpenParen)) g.Fail(kNoOpenParen);
-  for (int i = 0; i < coordinates; ++i) CompileCoordinate(g);
+  for (int i = 0; i < coordinates; ++i) CompilePushedCoordinate(g);
   g.Next();
   StartTypeRecord(g);
   CompileExpression(g);
@@ -34,6 +24,17 @@ void EndDrawing(CodeGenerator& g) {
 }
 
 }  // namespace
+
+// One coordinate (or a radius): no CHAR operand; pushed.
+void CompilePushedCoordinate(CodeGenerator& g) {
+  g.Next();
+  StartTypeRecord(g);
+  CompileExpression(g);
+  if (g.seen_char) g.Fail(kTypeMismatch);
+  g.out.Instruction("push", "AX");
+  if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
+}
+
 
 void CompilePointStatement(CodeGenerator& g, bool put_pixel) {
   CompileArguments(g, 2);

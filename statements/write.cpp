@@ -129,14 +129,8 @@ bool WriteItem(CodeGenerator& g) {
 }
 
 void CompileCursorPosition(CodeGenerator& g) {
-  for (int coordinate = 0; coordinate < 2; ++coordinate) {
-    g.Next();
-    StartTypeRecord(g);
-    CompileExpression(g);
-    if (g.seen_char) g.Fail(kTypeMismatch);
-    g.out.Instruction("push", "AX");
-    if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
-  }
+  CompilePushedCoordinate(g);  // column
+  CompilePushedCoordinate(g);  // row
   g.out.Instruction("mov", "AH,02h");
   g.out.Instruction("pop", "BX");
   g.out.Instruction("mov", "DH,BL");
