@@ -1,0 +1,102 @@
+// A 16-bit real-mode PC on the Unicorn CPU emulator, with exactly the DOS and
+// BIOS services that the compiler's programs call:
+//   INT 21h AH=09h  print a "$"-terminated string at DS:DX
+//   INT 21h AH=0Ch  with AL=01h: flush the keyboard buffer, read a key with echo
+//   INT 21h AH=4Ch  end the program with return code AL
+//   INT 20h         end the program with return code 0
+//   INT 10h AH=00h, 02h, 06h, 0Ch, 0Dh, 0Fh  (see video.hpp)
+// Anything else the program reaches ends the run with a message saying what
+// it was and where.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keys.hpp"
+#include "mz_image.hpp"
+#include "video.hpp"
+
+struct uc_struct;
+
+namespace dosrun {
+
+// Why a run ended. Each has its own exit code of the `dosrun` command.
+enum class Stop {
+  kExited,              // the program ended through DOS; its return code is the exit code
+  kUnsupported,         // an interrupt or a service function that is not provided
+  kInvalidInstruction,  // the CPU met an undefined opcode or another CPU error
+  kStepLimit,           // the instruction limit was reached
+  kDivisionByZero,      // divide error, INT 0
+  kKeysExhausted,       // the program kept reading keys long after the input ended
+};
+
+int ExitCodeOf(Stop stop, int program_code);
+
+struct Limits {
+  uint64_t max_steps = 200'000'000;     // instructions
+  uint32_t max_reads_after_end = 1000;  // key reads answered with Enter after the input ended
+};
+
+struct Outcome {
+  Stop stop = Stop::kExited;
+  int program_code = 0;  // AL of INT 21h AH=4Ch
+  std::string message;   // empty for kExited
+};
+
+class Machine {
+ public:
+  static constexpr uint16_t kPspSegment = 0x0800;
+  static constexpr uint16_t kLoadSegment = kPspSegment + 0x10;
+  static constexpr uint32_t kMemoryBytes = 0x110000;  // 1 MiB and the area above it
+
+  // `output` receives every byte the program prints, echoed keys included;
+  // `flush` is called before the program waits for a key and at the end.
+  Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> output,
+          std::function<void()> flush = {});
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  // Places the program after its PSP, applies the relocations and sets the
+  // registers as DOS does. Returns false with a reason when it does not fit.
+  bool Load(const MzImage& image, std::string& error);
+
+  Outcome Run(const Limits& limits);
+
+  const Video& Screen() const { return video_; }
+  uint8_t* Memory() { return memory_.data(); }
+
+ private:
+  friend struct MachineHooks;
+  void Interrupt(uint32_t number);
+  void Dos();
+  void Bios();
+  void Halt(Stop stop, std::string message);
+  std::string Where() const;  // CS:IP of the instruction being served
+  uint16_t Reg(int id) const;
+  void SetReg(int id, uint16_t value);
+  uint8_t High(int id) const { return static_cast<uint8_t>(Reg(id) >> 8); }
+  uint8_t Low(int id) const { return static_cast<uint8_t>(Reg(id)); }
+  void SetLow(int id, uint8_t value);
+  void SetHigh(int id, uint8_t value);
+  void Print(uint8_t ch);
+
+  KeySource& keys_;
+  std::function<void(const uint8_t*, size_t)> output_;
+  std::function<void()> flush_;
+  std::vector<uint8_t> memory_;
+  Video video_;
+  uc_struct* uc_ = nullptr;
+  uint16_t entry_cs_ = 0;
+  uint16_t entry_ip_ = 0;
+  Limits limits_;
+  uint32_t reads_after_end_ = 0;
+  bool stopped_ = false;
+  uint16_t served_ip_ = 0;  // IP of the instruction that raised the interrupt being served
+  Outcome outcome_;
+};
+
+}  // namespace dosrun

@@ -1,0 +1,209 @@
+// dosrun: runs an MZ executable written by dosasm on an emulated 16-bit PC.
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keys.hpp"
+#include "machine.hpp"
+#include "mz_image.hpp"
+#include "picture.hpp"
+
+namespace {
+
+const char kUsage[] =
+    "usage: dosrun [options] FILE.exe\n"
+    "Runs a 16-bit DOS program (MZ executable) on an emulated PC.\n"
+    "Its text goes to standard output; the keys it reads come from --keys or\n"
+    "from standard input (a line end is the Enter key).\n"
+    "\n"
+    "options:\n"
+    "  --keys TEXT          the keys typed, instead of standard input\n"
+    "  --png FILE           write the 320x200 graphics screen as a PNG file\n"
+    "  --pixels FILE        write every coloured pixel as a line \"x y colour\"\n"
+    "  --screen             print the final 80x25 text screen after the run\n"
+    "  --screen=FILE        write it to FILE instead\n"
+    "  --max-steps N        stop after N instructions (default 200000000)\n"
+    "  --max-key-reads N    stop when the program reads N more keys after the\n"
+    "                       input has ended; until then each read gives Enter\n"
+    "                       (default 1000)\n"
+    "  -h, --help           show this text\n"
+    "\n"
+    "exit code: the program's own return code when it ends through DOS;\n"
+    "  2 bad command line or file, 3 unsupported interrupt or service,\n"
+    "  4 invalid instruction, 5 step limit, 6 division by zero, 7 keys exhausted\n";
+
+constexpr int kUsageExit = 2;
+
+termios saved_terminal;
+bool terminal_raw = false;
+
+void RestoreTerminal() {
+  if (terminal_raw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+    terminal_raw = false;
+  }
+}
+
+void OnSignal(int number) {
+  RestoreTerminal();
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+// Keys typed at a terminal reach the program one at a time and are echoed by
+// the program itself, as under DOS.
+void MakeTerminalRaw() {
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_terminal) != 0) return;
+  termios raw = saved_terminal;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return;
+  terminal_raw = true;
+  std::atexit(RestoreTerminal);
+  signal(SIGINT, OnSignal);
+  signal(SIGTERM, OnSignal);
+  signal(SIGHUP, OnSignal);
+}
+
+bool ParseCount(const char* text, uint64_t& value) {
+  if (!text || !*text) return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text, &end, 10);
+  if (errno != 0 || *end != '\0' || text[0] == '-' || v == 0) return false;
+  value = v;
+  return true;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "dosrun: %s\n", message.c_str());
+  return kUsageExit;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string program;
+  std::string keys;
+  bool have_keys = false;
+  std::string png;
+  std::string pixels;
+  bool screen = false;
+  std::string screen_file;
+  dosrun::Limits limits;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (arg == "-h" || arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--keys") {
+      const char* v = value();
+      if (!v) return Fail("--keys needs a text");
+      keys = v;
+      have_keys = true;
+    } else if (arg == "--png") {
+      const char* v = value();
+      if (!v) return Fail("--png needs a file name");
+      png = v;
+    } else if (arg == "--pixels") {
+      const char* v = value();
+      if (!v) return Fail("--pixels needs a file name");
+      pixels = v;
+    } else if (arg == "--screen") {
+      screen = true;
+    } else if (arg.rfind("--screen=", 0) == 0) {
+      screen = true;
+      screen_file = arg.substr(9);
+      if (screen_file.empty()) return Fail("--screen= needs a file name");
+    } else if (arg == "--max-steps") {
+      if (!ParseCount(value(), limits.max_steps)) {
+        return Fail("--max-steps needs a positive number");
+      }
+    } else if (arg == "--max-key-reads") {
+      uint64_t n = 0;
+      if (!ParseCount(value(), n) || n > 0xFFFFFFFFu) {
+        return Fail("--max-key-reads needs a positive number");
+      }
+      limits.max_reads_after_end = static_cast<uint32_t>(n);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Fail("unknown option " + arg + " (see dosrun --help)");
+    } else if (program.empty()) {
+      program = arg;
+    } else {
+      return Fail("more than one program given: " + program + " and " + arg);
+    }
+  }
+  if (program.empty()) {
+    std::fputs(kUsage, stderr);
+    return kUsageExit;
+  }
+
+  std::ifstream in(program, std::ios::binary);
+  if (!in) return Fail("cannot open " + program);
+  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  dosrun::MzImage image;
+  std::string error;
+  if (!dosrun::ParseMz(file, image, error)) return Fail(program + ": " + error);
+
+  std::unique_ptr<dosrun::KeySource> source;
+  if (have_keys) {
+    source = std::make_unique<dosrun::TextKeys>(keys);
+  } else {
+    MakeTerminalRaw();
+    source = std::make_unique<dosrun::StreamKeys>(stdin);
+  }
+
+  dosrun::Machine machine(
+      *source, [](const uint8_t* bytes, size_t n) { std::fwrite(bytes, 1, n, stdout); },
+      [] { std::fflush(stdout); });
+  if (!machine.Load(image, error)) return Fail(program + ": " + error);
+  const dosrun::Outcome outcome = machine.Run(limits);
+  RestoreTerminal();
+  std::fflush(stdout);
+
+  int status = dosrun::ExitCodeOf(outcome.stop, outcome.program_code);
+  if (outcome.stop != dosrun::Stop::kExited) {
+    std::fprintf(stderr, "dosrun: %s\n", outcome.message.c_str());
+  }
+  // The pictures are written whatever ended the run: they show how far it got.
+  if (!png.empty() && !dosrun::WritePng(png, machine.Screen().Frame(), error)) {
+    std::fprintf(stderr, "dosrun: %s\n", error.c_str());
+    if (status == 0) status = kUsageExit;
+  }
+  if (!pixels.empty() && !WriteText(pixels, dosrun::PixelList(machine.Screen().Frame()))) {
+    std::fprintf(stderr, "dosrun: cannot write %s\n", pixels.c_str());
+    if (status == 0) status = kUsageExit;
+  }
+  if (screen) {
+    const std::string text = machine.Screen().ScreenText();
+    if (screen_file.empty()) {
+      std::fputs("\n== screen\n", stdout);
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fflush(stdout);
+    } else if (!WriteText(screen_file, text)) {
+      std::fprintf(stderr, "dosrun: cannot write %s\n", screen_file.c_str());
+      if (status == 0) status = kUsageExit;
+    }
+  }
+  return status;
+}
