@@ -1,0 +1,380 @@
+// Tests of the runner on small MZ programs built here byte by byte.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "keys.hpp"
+#include "machine.hpp"
+#include "mz_image.hpp"
+#include "picture.hpp"
+#include "video.hpp"
+
+namespace dosrun {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Machine code with a few helpers for the instructions the tests need.
+struct Code {
+  Bytes bytes;
+  Code& Raw(std::initializer_list<uint8_t> b) {
+    bytes.insert(bytes.end(), b);
+    return *this;
+  }
+  Code& Word(uint16_t w) { return Raw({static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8)}); }
+  Code& MovAx(uint16_t v) { return Raw({0xB8}).Word(v); }
+  Code& MovBx(uint16_t v) { return Raw({0xBB}).Word(v); }
+  Code& MovCx(uint16_t v) { return Raw({0xB9}).Word(v); }
+  Code& MovDx(uint16_t v) { return Raw({0xBA}).Word(v); }
+  Code& Int(uint8_t n) { return Raw({0xCD, n}); }
+  Code& StoreAl(uint16_t at) { return Raw({0xA2}).Word(at); }  // mov [at],al (DS)
+  Code& Exit(uint8_t code) { return MovAx(static_cast<uint16_t>(0x4C00 | code)).Int(0x21); }
+};
+
+// An MZ file: the code at CS:0, then `data` from the next paragraph, a
+// 256-byte stack after it. When `data_segment_at` is given, the code word at
+// that offset is relocated to hold the data's segment.
+Bytes BuildMz(const Bytes& code, const Bytes& data = {}, int data_segment_at = -1) {
+  Bytes module = code;
+  module.resize((module.size() + 15) / 16 * 16);
+  const auto data_paragraph = static_cast<uint16_t>(module.size() / 16);
+  if (data_segment_at >= 0) {
+    module[static_cast<size_t>(data_segment_at)] = static_cast<uint8_t>(data_paragraph);
+    module[static_cast<size_t>(data_segment_at) + 1] = static_cast<uint8_t>(data_paragraph >> 8);
+  }
+  module.insert(module.end(), data.begin(), data.end());
+  module.resize((module.size() + 15) / 16 * 16);
+  const auto stack_paragraph = static_cast<uint16_t>(module.size() / 16);
+  module.resize(module.size() + 256);
+
+  constexpr size_t kHeader = 32;
+  Bytes header(kHeader + module.size(), 0);
+  std::copy(module.begin(), module.end(), header.begin() + kHeader);
+  auto put = [&](size_t at, uint16_t v) {
+    header[at] = static_cast<uint8_t>(v);
+    header[at + 1] = static_cast<uint8_t>(v >> 8);
+  };
+  const size_t total = header.size();
+  header[0] = 'M';
+  header[1] = 'Z';
+  put(0x02, static_cast<uint16_t>(total % 512));
+  put(0x04, static_cast<uint16_t>((total + 511) / 512));
+  put(0x06, data_segment_at >= 0 ? 1 : 0);
+  put(0x08, 2);  // header paragraphs
+  put(0x0E, stack_paragraph);
+  put(0x10, 0x100);
+  put(0x18, 0x1C);
+  put(0x1C, static_cast<uint16_t>(data_segment_at >= 0 ? data_segment_at : 0));
+  return header;
+}
+
+struct Result {
+  Outcome outcome;
+  std::string output;
+  std::unique_ptr<Machine> machine;
+  std::unique_ptr<KeySource> keys;
+};
+
+Result Execute(const Bytes& file, const std::string& keys = "", Limits limits = {}) {
+  Result run;
+  run.keys = std::make_unique<TextKeys>(keys);
+  MzImage image;
+  std::string error;
+  EXPECT_TRUE(ParseMz(file, image, error)) << error;
+  std::string* output = &run.output;
+  run.machine = std::make_unique<Machine>(*run.keys, [output](const uint8_t* b, size_t n) {
+    output->append(reinterpret_cast<const char*>(b), n);
+  });
+  EXPECT_TRUE(run.machine->Load(image, error)) << error;
+  run.outcome = run.machine->Run(limits);
+  return run;
+}
+
+// Code that points DS at the data segment: mov ax,SEG data / mov ds,ax. The
+// segment word is at offset 1.
+Code WithDataSegment() { return Code{}.MovAx(0).Raw({0x8E, 0xD8}); }
+
+uint8_t DataByte(Result& run, const Bytes& file, uint16_t offset) {
+  MzImage image;
+  std::string error;
+  ParseMz(file, image, error);
+  const auto data_paragraph = static_cast<uint16_t>(image.module[1] | (image.module[2] << 8));
+  const uint32_t at = (static_cast<uint32_t>(Machine::kLoadSegment) + data_paragraph) * 16 + offset;
+  return run.machine->Memory()[at];
+}
+
+TEST(Loader, RelocatesSegmentsAndPrintsThroughDos) {
+  Code code = WithDataSegment();
+  code.MovDx(0).Raw({0xB4, 0x09}).Int(0x21).Exit(0);
+  const Bytes data = {'h', 'i', 0x80, 0xFF, '\r', '\n', '$', 'x'};
+  Result run = Execute(BuildMz(code.bytes, data, 1));
+  EXPECT_EQ(run.outcome.stop, Stop::kExited);
+  EXPECT_EQ(run.output, std::string("hi\x80\xFF\r\n"));
+  EXPECT_EQ(run.machine->Screen().ScreenText(), std::string("hi\x80\xFF\n"));
+}
+
+TEST(Loader, RejectsMalformedFiles) {
+  const Bytes good = BuildMz(Code{}.Exit(0).bytes);
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* reason;
+  };
+  Bytes bad_signature = good;
+  bad_signature[0] = 'X';
+  Bytes truncated(good.begin(), good.begin() + 40);
+  Bytes bad_relocation = good;
+  bad_relocation[0x06] = 1;
+  bad_relocation[0x1E] = 0xFF;  // segment 0FFh, far past the module
+  const Case cases[] = {
+      {"short", Bytes(10, 'M'), "too short"},
+      {"signature", bad_signature, "not an MZ"},
+      {"truncated", truncated, "truncated"},
+      {"relocation", bad_relocation, "relocation"},
+  };
+  for (const Case& c : cases) {
+    MzImage image;
+    std::string error;
+    EXPECT_FALSE(ParseMz(c.file, image, error)) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+TEST(Dos, ReturnCodeOfFunction4Ch) {
+  Result run = Execute(BuildMz(Code{}.Exit(42).bytes));
+  EXPECT_EQ(run.outcome.stop, Stop::kExited);
+  EXPECT_EQ(ExitCodeOf(run.outcome.stop, run.outcome.program_code), 42);
+}
+
+// Reads `count` keys through INT 21h AH=0Ch AL=01h into data bytes 0, 1, ...
+Bytes KeyReader(int count) {
+  Code code = WithDataSegment();
+  code.Raw({0xBF}).Word(0);  // mov di,0
+  code.Raw({0xB4, 0x0C});    // mov ah,0Ch (kept by the call)
+  const auto loop = static_cast<uint8_t>(code.bytes.size());
+  code.Raw({0xB0, 0x01}).Int(0x21);                     // mov al,01h / int 21h
+  code.Raw({0x88, 0x05, 0x47});                         // mov [di],al / inc di
+  code.Raw({0x83, 0xFF, static_cast<uint8_t>(count)});  // cmp di,count
+  const auto here = static_cast<uint8_t>(code.bytes.size() + 2);
+  code.Raw({0x75, static_cast<uint8_t>(loop - here)});  // jne loop
+  code.Exit(0);
+  return BuildMz(code.bytes, Bytes(16, 0), 1);
+}
+
+TEST(Dos, KeysAreEchoedAndEndInEnter) {
+  const Bytes file = KeyReader(5);
+  Result run = Execute(file, "a\nb\r\nc");
+  ASSERT_EQ(run.outcome.stop, Stop::kExited) << run.outcome.message;
+  const uint8_t expected[] = {'a', 13, 'b', 13, 'c'};
+  for (uint16_t i = 0; i < 5; ++i) EXPECT_EQ(DataByte(run, file, i), expected[i]) << i;
+  EXPECT_EQ(run.output, "a\rb\rc");
+
+  Result past_end = Execute(file, "x");
+  ASSERT_EQ(past_end.outcome.stop, Stop::kExited);
+  EXPECT_EQ(DataByte(past_end, file, 1), 13);
+  EXPECT_EQ(DataByte(past_end, file, 4), 13);
+}
+
+TEST(Dos, ReadingOnAfterTheInputEndedStops) {
+  Limits limits;
+  limits.max_reads_after_end = 3;
+  Result run = Execute(KeyReader(10), "ab", limits);
+  EXPECT_EQ(run.outcome.stop, Stop::kKeysExhausted);
+  EXPECT_NE(run.outcome.message.find("input ended"), std::string::npos) << run.outcome.message;
+  EXPECT_EQ(run.output, "ab\r\r\r");
+  EXPECT_EQ(ExitCodeOf(run.outcome.stop, 0), 7);
+}
+
+TEST(Stops, EachEndOfARunSaysWhatAndWhere) {
+  struct Case {
+    const char* name;
+    Bytes code;
+    Stop stop;
+    const char* message;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"keyboard BIOS", Code{}.MovAx(0).Int(0x16).bytes, Stop::kUnsupported,
+       "unsupported interrupt INT 16h (AH=00h) at 0810:0003", 3},
+      {"DOS character output", Code{}.MovAx(0x0241).Int(0x21).bytes, Stop::kUnsupported,
+       "INT 21h AH=02h", 3},
+      {"flush with another function", Code{}.MovAx(0x0C07).Int(0x21).bytes, Stop::kUnsupported,
+       "AL=07h", 3},
+      {"video function", Code{}.MovAx(0x0E41).Int(0x10).bytes, Stop::kUnsupported, "INT 10h AH=0Eh",
+       3},
+      {"video mode", Code{}.MovAx(0x0012).Int(0x10).bytes, Stop::kUnsupported, "video mode 12h", 3},
+      {"port output", Code{}.Raw({0xE6, 0x60}).bytes, Stop::kUnsupported, "port", 3},
+      {"undefined opcode", Code{}.MovAx(1).Raw({0x0F, 0x0B}).bytes, Stop::kInvalidInstruction,
+       "invalid instruction at 0810:0003", 4},
+      {"halt", Code{}.Raw({0xF4}).bytes, Stop::kInvalidInstruction, "HLT", 4},
+      {"endless loop", Code{}.Raw({0xEB, 0xFE}).bytes, Stop::kStepLimit, "step limit", 5},
+      {"divide by zero", Code{}.MovAx(7).Raw({0x31, 0xDB, 0xF7, 0xF3}).bytes, Stop::kDivisionByZero,
+       "division by zero (divide error, INT 0) at 0810:0005", 6},
+      {"quotient too large", Code{}.MovDx(9).MovAx(0).MovBx(1).Raw({0xF7, 0xF3}).bytes,
+       Stop::kDivisionByZero, "INT 0", 6},
+  };
+  for (const Case& c : cases) {
+    Limits limits;
+    limits.max_steps = 10000;
+    Result run = Execute(BuildMz(c.code), "", limits);
+    EXPECT_EQ(run.outcome.stop, c.stop) << c.name << ": " << run.outcome.message;
+    EXPECT_NE(run.outcome.message.find(c.message), std::string::npos)
+        << c.name << ": " << run.outcome.message;
+    EXPECT_EQ(ExitCodeOf(run.outcome.stop, run.outcome.program_code), c.exit_code) << c.name;
+  }
+}
+
+TEST(Dos, StringWithoutDollarStops) {
+  Code code = WithDataSegment();
+  code.MovDx(0).Raw({0xB4, 0x09}).Int(0x21).Exit(0);
+  // The data segment up to the end of the 64 KiB window holds no "$".
+  Result run = Execute(BuildMz(code.bytes, Bytes(16, 'a'), 1));
+  EXPECT_EQ(run.outcome.stop, Stop::kUnsupported);
+  EXPECT_NE(run.outcome.message.find("no \"$\""), std::string::npos) << run.outcome.message;
+}
+
+TEST(Bios, PixelsUseTheLinearOffsetOfMode13h) {
+  Code code = WithDataSegment();
+  code.MovAx(0x0C05).MovCx(3).MovDx(3).Int(0x10);  // mode 3: no pixel
+  code.MovAx(0x0013).Int(0x10);                    // mode 13h
+  code.MovAx(0x0C07).MovCx(320).MovDx(0).Int(0x10).Raw({0xB4, 0x0C});
+  code.MovAx(0x0C09).MovCx(319).MovDx(199).Int(0x10);
+  code.MovAx(0x0C0A).MovCx(0).MovDx(200).Int(0x10);  // past the visible screen
+  code.MovAx(0x0D00).MovCx(0).MovDx(1).Int(0x10).StoreAl(0);
+  code.MovAx(0x0F00).Int(0x10).StoreAl(1).Raw({0x88, 0xE0}).StoreAl(2);  // mov al,ah
+  code.Exit(0);
+  const Bytes file = BuildMz(code.bytes, Bytes(16, 0), 1);
+  Result run = Execute(file);
+  ASSERT_EQ(run.outcome.stop, Stop::kExited) << run.outcome.message;
+  EXPECT_EQ(PixelList(run.machine->Screen().Frame()), "0 1 7\n319 199 9\n0 200 10\n");
+  EXPECT_EQ(DataByte(run, file, 0), 7);
+  EXPECT_EQ(DataByte(run, file, 1), 0x13);
+  EXPECT_EQ(DataByte(run, file, 2), 40);
+}
+
+TEST(Bios, ClearScreenAndCursorPlaceText) {
+  Code code = WithDataSegment();
+  code.MovDx(0).Raw({0xB4, 0x09}).Int(0x21);  // "one" at the top left
+  // The compiled CLRSCR, then the cursor to row 4, column 3.
+  code.MovAx(0x0600).MovBx(0x0700).MovCx(0).MovDx(0x184F).Int(0x10);
+  code.MovAx(0x0200).MovBx(0).MovDx(0x0403).Int(0x10);
+  code.MovDx(4).Raw({0xB4, 0x09}).Int(0x21).Exit(0);
+  Result run = Execute(BuildMz(code.bytes, {'o', 'n', 'e', '$', 't', 'w', 'o', '$'}, 1));
+  ASSERT_EQ(run.outcome.stop, Stop::kExited) << run.outcome.message;
+  EXPECT_EQ(run.output, "onetwo");
+  EXPECT_EQ(run.machine->Screen().ScreenText(), "\n\n\n\n   two\n");
+  EXPECT_EQ(run.machine->Screen().CursorColumn(), 6);
+}
+
+TEST(Video, TeletypeWrapsAndScrolls) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  for (int i = 0; i < 81; ++i) video.Teletype(static_cast<uint8_t>('A' + i % 26));
+  EXPECT_EQ(video.CursorRow(), 1);
+  EXPECT_EQ(video.CursorColumn(), 1);
+  video.Teletype(8);
+  video.Teletype('z');
+  video.Teletype('\r');
+  video.Teletype('y');
+  EXPECT_EQ(video.ScreenText().substr(81), "y\n");
+  for (int i = 0; i < 24; ++i) video.Teletype('\n');
+  EXPECT_EQ(video.CursorRow(), 24);
+  EXPECT_EQ(video.ScreenText(), "y\n");  // the first row has scrolled away
+}
+
+TEST(Video, ScrollMovesOnlyTheWindow) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  for (const char* line : {"abc\r\n", "def\r\n", "ghi\r\n"}) {
+    for (const char* p = line; *p; ++p) video.Teletype(static_cast<uint8_t>(*p));
+  }
+  video.ScrollUp(1, 0x07, 0, 1, 2, 1);  // column 1 of rows 0 to 2, one line
+  EXPECT_EQ(video.ScreenText(), "aec\ndhf\ng i\n");
+  video.ScrollUp(0, 0x07, 1, 0, 1, 79);
+  EXPECT_EQ(video.ScreenText(), "aec\n\ng i\n");
+}
+
+TEST(Video, ModeChangesClearTheirOwnScreen) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  video.Teletype('x');
+  ASSERT_TRUE(video.SetMode(0x13));
+  EXPECT_EQ(video.ScreenText(), "x\n");
+  video.WritePixel(1, 1, 4);
+  ASSERT_TRUE(video.SetMode(0x03));
+  EXPECT_EQ(video.ScreenText(), "");
+  EXPECT_EQ(video.Frame()[321], 4);  // the picture survives the text mode
+  ASSERT_TRUE(video.SetMode(0x93));  // bit 7: keep the contents
+  EXPECT_EQ(video.ReadPixel(1, 1), 4);
+  ASSERT_TRUE(video.SetMode(0x13));
+  EXPECT_EQ(video.ReadPixel(1, 1), 0);
+  EXPECT_FALSE(video.SetMode(0x12));
+}
+
+TEST(Keys, LineEndsBecomeEnter) {
+  TextKeys text("a\r\nb\nc\r");
+  std::string got;
+  while (auto k = text.Next()) got.push_back(static_cast<char>(*k));
+  EXPECT_EQ(got, "a\rb\rc\r");
+
+  FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  std::fputs("a\r\nb\nc\r", stream);
+  std::rewind(stream);
+  StreamKeys keys(stream);
+  got.clear();
+  while (auto k = keys.Next()) got.push_back(static_cast<char>(*k));
+  EXPECT_EQ(got, "a\rb\rc\r");
+  std::fclose(stream);
+}
+
+TEST(Picture, DefaultPaletteAndPng) {
+  const auto& p = DefaultPalette();
+  struct Expect {
+    int index;
+    Rgb rgb;
+  };
+  const Expect expected[] = {
+      {0, {0, 0, 0}},    {1, {0, 0, 170}},      {6, {170, 85, 0}},  {7, {170, 170, 170}},
+      {8, {85, 85, 85}}, {15, {255, 255, 255}}, {16, {0, 0, 0}},    {31, {255, 255, 255}},
+      {32, {0, 0, 255}}, {36, {255, 0, 255}},   {40, {255, 0, 0}},  {44, {255, 255, 0}},
+      {48, {0, 255, 0}}, {52, {0, 255, 255}},   {55, {0, 65, 255}}, {104, {0, 0, 113}},
+      {176, {0, 0, 65}}, {247, {45, 49, 65}},   {248, {0, 0, 0}},   {255, {0, 0, 0}},
+  };
+  for (const Expect& e : expected) {
+    const Rgb& c = p[static_cast<size_t>(e.index)];
+    EXPECT_EQ(std::vector<int>({c.r, c.g, c.b}), std::vector<int>({e.rgb.r, e.rgb.g, e.rgb.b}))
+        << "colour " << e.index;
+  }
+
+  Bytes frame(Video::kFrameBytes, 0);
+  frame[5 * 320 + 7] = 40;
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("dosrun_test_" + std::to_string(getpid()) + ".png"))
+                               .string();
+  std::string error;
+  ASSERT_TRUE(WritePng(path, frame.data(), error)) << error;
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&read, path.c_str()));
+  EXPECT_EQ(read.width, 320u);
+  EXPECT_EQ(read.height, 200u);
+  read.format = PNG_FORMAT_RGB;
+  Bytes rgb(PNG_IMAGE_SIZE(read));
+  ASSERT_TRUE(png_image_finish_read(&read, nullptr, rgb.data(), 0, nullptr));
+  const size_t at = (5 * 320 + 7) * 3;
+  EXPECT_EQ(Bytes(rgb.begin() + static_cast<long>(at), rgb.begin() + static_cast<long>(at) + 3),
+            Bytes({255, 0, 0}));
+  EXPECT_EQ(Bytes(rgb.begin(), rgb.begin() + 3), Bytes({0, 0, 0}));
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace dosrun
