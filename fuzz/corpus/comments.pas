@@ -1,0 +1,4 @@
+/* a comment
+over two lines **/
+VAR a: BYTE; /***/
+BEGIN a := 1; /* x */ END.

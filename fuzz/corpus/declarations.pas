@@ -1,0 +1,5 @@
+VAR a, b: INTEGER; c: ARRAY[1..10] OF BYTE; s: STRING; w: WORD; ch: CHAR; f: BOOLEAN;
+d: ARRAY[0..3] OF STRING;
+BEGIN
+a := b;
+END.

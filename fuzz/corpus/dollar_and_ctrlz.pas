@@ -1,0 +1,1 @@
+VAR a: INTEGER;$BEGIN$a := 007 + 7;$END.trailing

@@ -1,0 +1,5 @@
+VAR a: INTEGER;
+BEGIN
+a := 1;
+WRITELN(a);
+END.

@@ -1,0 +1,7 @@
+VAR s: STRING;
+BEGIN
+s := "";
+s := "two
+lines";
+WRITE("x", "", "x");
+END.

@@ -1,0 +1,4 @@
+BEGIN
+CLRSCR; ANYKEY;
+WRITELN("done");
+END.

@@ -1,0 +1,6 @@
+PROGRAM p;
+VAR a b: INTEGER; 5 BYTE;
+CONST x = 1;
+BEGIN
+a := 1;
+END.

@@ -1,0 +1,597 @@
+// Hostile inputs, run end to end: the real `compiler` and `compiler-dos`
+// binaries, each in a fresh temporary directory, with the file name typed on
+// standard input. Whatever the input, a run must end in one of three ways:
+//   success:    exit code 0 and a complete "ExitAsm.asm" (last bytes "end Begin");
+//   diagnostic: exit code 1 and exactly one report line after the prompt;
+//   I/O error:  a non-zero exit code other than 1, an "I/O error" message on
+//               standard error and no report line.
+// Never a signal, never a hang. Each case names the outcome (and, where the
+// input decides it, the diagnostic code) it must end in.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPrompt = "Input file name\r\n";
+constexpr const char* kEndDirective = "end Begin";
+// Far above any honest run, also in a sanitizer build; reaching it is a hang.
+constexpr auto kRunLimit = std::chrono::seconds(240);
+constexpr uid_t kNobody = 65534;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Texts of the diagnostics this file checks by code, in CP866.
+std::string Message(int code) {
+  switch (code) {
+    case 1:  // ОШИБКА ФАЙЛ НЕ НАЙДЕН
+      return "\x8e\x98\x88\x81\x8a\x80 \x94\x80\x89\x8b \x8d\x85 \x8d\x80\x89\x84\x85\x8d";
+    case 2:  // ДЛИННЫЙ ИДЕНТИФИКАТОР
+      return "\x84\x8b\x88\x8d\x8d\x9b\x89 \x88\x84\x85\x8d\x92\x88\x94\x88\x8a\x80\x92\x8e\x90";
+    case 3:  // ОТСУТСТВУЕТ BEGIN
+      return "\x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 BEGIN";
+    case 9:  // НЕИЗВЕСТНЫЙ СИМВОЛ
+      return "\x8d\x85\x88\x87\x82\x85\x91\x92\x8d\x9b\x89 \x91\x88\x8c\x82\x8e\x8b";
+    case 16:  // ОПЕРАЦИЯ ЗАПИСАНА НЕВЕРНО
+      return "\x8e\x8f\x85\x90\x80\x96\x88\x9f \x87\x80\x8f\x88\x91\x80\x8d\x80 "
+             "\x8d\x85\x82\x85\x90\x8d\x8e";
+    case 17:  // ОТСУТСТВУЕТ ЗНАК }
+      return "\x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 \x87\x8d\x80\x8a }";
+    case 32:  // НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ
+      return "\x8d\x85\x88\x87\x82\x85\x91\x92\x8d\x80\x9f "
+             "\x8f\x85\x90\x85\x8c\x85\x8d\x8d\x80\x9f";
+    default:
+      return {};
+  }
+}
+
+// kSuccessOrDiagnostic: for inputs whose result the tool leaves open
+// (more names than the declaration pass numbers), one of the first two.
+enum class Kind { kSuccess, kDiagnostic, kIoError, kSuccessOrDiagnostic };
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kSuccess:
+      return "success";
+    case Kind::kDiagnostic:
+      return "one diagnostic";
+    case Kind::kIoError:
+      return "an I/O error";
+    case Kind::kSuccessOrDiagnostic:
+      return "success or one diagnostic";
+  }
+  return "?";
+}
+
+// What one build must end in. A code of 0 accepts any diagnostic; a line is
+// checked only when given.
+struct Expected {
+  Kind kind;
+  int code = 0;
+  std::optional<long> line;
+};
+
+// How the run is set up around the typed line.
+struct Environment {
+  bool as_unprivileged = false;      // run as "nobody" when started as root
+  std::optional<rlim_t> file_limit;  // largest file the run may write, in bytes
+};
+
+struct RunResult {
+  bool exited = false;
+  int exit_code = -1;
+  int signal = 0;
+  bool timed_out = false;
+  std::string console;
+  std::string errors;
+  fs::path directory;
+};
+
+struct Options {
+  std::string compiler;
+  std::string compiler_dos;
+};
+Options options;
+
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/hostile-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void DropPrivileges() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+}
+
+// Runs a binary with "work" as its current directory and "typed" on standard
+// input; the console and standard error go to files beside "work".
+RunResult RunIn(const std::string& binary, const fs::path& work, const fs::path& side,
+                const std::string& typed, const Environment& environment) {
+  WriteFile(side / "typed.in", typed);
+  RunResult run;
+  run.directory = work;
+  int in = open((side / "typed.in").c_str(), O_RDONLY);
+  int out = open((side / "console.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int err = open((side / "errors.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (chdir(work.c_str()) != 0) _exit(125);
+    if (environment.file_limit) {
+      // An ignored SIGXFSZ makes a write past the limit fail with EFBIG, as
+      // a full disk makes it fail with ENOSPC.
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{*environment.file_limit, *environment.file_limit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    }
+    if (environment.as_unprivileged) DropPrivileges();
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in);
+  close(out);
+  close(err);
+  auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      run.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (WIFEXITED(status)) {
+    run.exited = true;
+    run.exit_code = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    run.signal = WTERMSIG(status);
+  }
+  run.console = ReadFile(side / "console.out");
+  run.errors = ReadFile(side / "errors.out");
+  return run;
+}
+
+// Whether "text" is exactly one report line; gives its line and message.
+bool ParseReportLine(const std::string& text, long& line, std::string& message) {
+  if (text.size() < 6 || text[0] != '(' || text.substr(text.size() - 2) != "\r\n") return false;
+  std::size_t close = text.find("): ");
+  if (close == std::string::npos) return false;
+  std::string number = text.substr(1, close - 1);
+  if (number.empty() || number.find_first_not_of("-0123456789") != std::string::npos) {
+    return false;
+  }
+  line = std::stol(number);
+  message = text.substr(close + 3, text.size() - close - 5);
+  return message.find('\n') == std::string::npos && message.find('\r') == std::string::npos;
+}
+
+// Checks that a run ended in the expected one of the defined outcomes.
+void ExpectOutcome(const RunResult& run, const Expected& expected) {
+  ASSERT_FALSE(run.timed_out) << "the run did not end within " << kRunLimit.count() << " s";
+  ASSERT_TRUE(run.exited) << "the run ended by signal " << run.signal << " ("
+                          << strsignal(run.signal) << ")\nstderr: " << run.errors.substr(0, 2000);
+  std::string after_prompt;
+  bool prompted = run.console.rfind(kPrompt, 0) == 0;
+  if (prompted) after_prompt = run.console.substr(std::strlen(kPrompt));
+  long line = 0;
+  std::string message;
+  bool report = ParseReportLine(after_prompt, line, message);
+  // A stand-in such as /dev/full is never read back.
+  std::string asm_text = fs::is_symlink(run.directory / "ExitAsm.asm")
+                             ? std::string()
+                             : ReadFile(run.directory / "ExitAsm.asm");
+
+  Kind kind = expected.kind;
+  if (kind == Kind::kSuccessOrDiagnostic)
+    kind = run.exit_code == 0 ? Kind::kSuccess : Kind::kDiagnostic;
+  switch (kind) {
+    case Kind::kSuccessOrDiagnostic:
+    case Kind::kSuccess:
+      EXPECT_EQ(run.exit_code, 0) << "console: " << run.console.substr(0, 300)
+                                  << "\nstderr: " << run.errors.substr(0, 300);
+      EXPECT_TRUE(prompted);
+      EXPECT_EQ(after_prompt, "");
+      ASSERT_GE(asm_text.size(), std::strlen(kEndDirective));
+      EXPECT_EQ(asm_text.substr(asm_text.size() - std::strlen(kEndDirective)), kEndDirective)
+          << "ExitAsm.asm is not complete";
+      break;
+    case Kind::kDiagnostic:
+      EXPECT_EQ(run.exit_code, 1) << "stderr: " << run.errors.substr(0, 300);
+      EXPECT_TRUE(prompted);
+      ASSERT_TRUE(report) << "not one report line after the prompt: "
+                          << after_prompt.substr(0, 300);
+      if (expected.code != 0) {
+        EXPECT_EQ(message, Message(expected.code)) << "expected diagnostic " << expected.code;
+      }
+      if (expected.line) EXPECT_EQ(line, *expected.line);
+      EXPECT_EQ(run.errors, "");
+      break;
+    case Kind::kIoError:
+      EXPECT_NE(run.exit_code, 0);
+      EXPECT_NE(run.exit_code, 1);
+      EXPECT_NE(run.errors.find("I/O error"), std::string::npos)
+          << "stderr: " << run.errors.substr(0, 300);
+      EXPECT_FALSE(report) << "a report line beside an I/O error";
+      break;
+  }
+  EXPECT_EQ(ReadFile(run.directory / "Error.lst"), "") << "Error.lst must stay empty";
+}
+
+// ---- Generated sources ----
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// Bytes 0 to 255 in a fixed pseudo-random order, NUL bytes included.
+std::string Garbage(std::size_t size) {
+  std::string out(size, '\0');
+  std::uint32_t state = 12345;
+  for (char& c : out) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  out[0] = '\0';
+  return out;
+}
+
+std::string NestedParentheses(std::size_t depth) {
+  return "VAR a: INTEGER;\r\nBEGIN\r\na := " + Repeat("(", depth) + "1" + Repeat(")", depth) +
+         ";\r\nEND.";
+}
+
+std::string NestedIfs(std::size_t depth) {
+  return "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("IF a < 1 THEN { ", depth) + "a := 1; " +
+         Repeat("} ", depth) + "\r\nEND.";
+}
+
+std::string NestedFors(std::size_t depth) {
+  return "VAR i: INTEGER;\r\nBEGIN\r\n" + Repeat("FOR i := 1 TO 2 DO { ", depth) + "i := 1; " +
+         Repeat("} ", depth) + "\r\nEND.";
+}
+
+// Distinct identifiers v1 ... vN, all declared; the body uses the last one.
+std::string ManyIdentifiers(std::size_t count) {
+  std::string out = "VAR";
+  for (std::size_t i = 1; i <= count; ++i) out += " v" + std::to_string(i);
+  out += ": INTEGER;\r\nBEGIN\r\nv" + std::to_string(count) + " := 1;\r\nEND.";
+  return out;
+}
+
+// Distinct identifiers that are never declared, after one declared variable:
+// the first use of one is reported on line 4.
+std::string ManyUndeclaredIdentifiers(std::size_t count) {
+  std::string out = "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\n";
+  for (std::size_t i = 1; i <= count; ++i) out += "u" + std::to_string(i) + " := 1; ";
+  out += "\r\nEND.";
+  return out;
+}
+
+// N distinct number constants, all below 65 536 (7 and 07 are two
+// constants), summed in one expression.
+std::string ManyNumbers(std::size_t count) {
+  std::string out = "VAR a: INTEGER;\r\nBEGIN\r\na := 0";
+  for (std::size_t i = 1; i <= count; ++i) {
+    out += " + " + (i <= count / 2 ? std::to_string(i) : "0" + std::to_string(i - count / 2));
+    if (i % 16 == 0) out += "\r\n";
+  }
+  out += ";\r\nEND.";
+  return out;
+}
+
+std::string MillionLines() {
+  std::string out = "VAR a: INTEGER;\r\nBEGIN\r\n";
+  out += Repeat("a := a + 1;\r\n", 1'000'000);
+  out += "END.";
+  return out;
+}
+
+// A report far down a long source: one million empty lines, then a use of an
+// unknown variable on line 1 000 003.
+std::string UnknownVariableAfterAMillionLines() {
+  return "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("\r\n", 1'000'000) + "b := 1;\r\nEND.";
+}
+
+// ---- The table ----
+
+struct HostileCase {
+  const char* name;
+  // Lays out the current directory of the run (and may change its mode);
+  // gives the line to type. Absent: "source" is written as source.pas.
+  std::function<std::string(const fs::path& work)> setup;
+  std::function<std::string()> source;
+  Expected console;
+  Expected dos;
+  Environment environment;
+  // Extra checks on a run of the console build.
+  std::function<void(const RunResult&)> check;
+  // Why a case cannot run here, or nothing when it can.
+  std::function<std::optional<std::string>()> unavailable;
+};
+
+std::string TypeSource(const fs::path& work, const std::string& source) {
+  WriteFile(work / "source.pas", source);
+  return "source.pas\n";
+}
+
+std::optional<std::string> Unprivileged();
+std::optional<std::string> FullDevice();
+
+const Expected kSuccess{Kind::kSuccess};
+const Expected kIoError{Kind::kIoError};
+const Expected kEither{Kind::kSuccessOrDiagnostic};
+
+std::vector<HostileCase> Cases() {
+  const std::string literal(100'000, 'q');
+  return {
+      {"BinaryGarbage",
+       nullptr,
+       [] { return Garbage(1 << 16); },
+       {Kind::kDiagnostic, 9},
+       {Kind::kDiagnostic, 9}},
+      {"NulBytesInAProgram",
+       nullptr,
+       [] { return std::string("VAR a: INTEGER;\r\nBEGIN\r\na := 1;\0\0;\r\nEND.", 37); },
+       {Kind::kDiagnostic, 9},
+       {Kind::kDiagnostic, 9}},
+      {"WordOfTenMegabytes",
+       nullptr,
+       [] { return "VAR " + std::string(10 << 20, 'w') + ": INTEGER;\r\nBEGIN\r\nEND."; },
+       {Kind::kDiagnostic, 2},
+       {Kind::kDiagnostic, 2}},
+      {"NumberOfTenMegabytes",
+       nullptr,
+       [] {
+         return "VAR a: INTEGER;\r\nBEGIN\r\na := " + std::string(10 << 20, '7') + ";\r\nEND.";
+       },
+       {Kind::kDiagnostic},
+       {Kind::kDiagnostic}},
+      {"LiteralOf100000CharactersIsCut",
+       nullptr,
+       [literal] { return "VAR s: STRING;\r\nBEGIN\r\ns := \"" + literal + "\";\r\nEND."; },
+       kSuccess,
+       kSuccess,
+       {},
+       [](const RunResult& run) {
+         // A stand-in such as /dev/full is never read back.
+         std::string asm_text = fs::is_symlink(run.directory / "ExitAsm.asm")
+                                    ? std::string()
+                                    : ReadFile(run.directory / "ExitAsm.asm");
+         EXPECT_NE(asm_text.find(std::string(255, 'q')), std::string::npos);
+         EXPECT_EQ(asm_text.find(std::string(256, 'q')), std::string::npos);
+       }},
+      {"Parentheses100000Deep",
+       nullptr,
+       [] { return NestedParentheses(100'000); },
+       {Kind::kDiagnostic, 16, 3},
+       {Kind::kDiagnostic, 16, 3}},
+      {"IfBlocks100000Deep",
+       nullptr,
+       [] { return NestedIfs(100'000); },
+       {Kind::kDiagnostic, 17, 3},
+       {Kind::kDiagnostic, 17, 3}},
+      {"ForBlocks100000Deep",
+       nullptr,
+       [] { return NestedFors(100'000); },
+       {Kind::kDiagnostic, 17, 3},
+       {Kind::kDiagnostic, 17, 3}},
+      {"Declared70000Identifiers", nullptr, [] { return ManyIdentifiers(70'000); }, kEither,
+       kEither},
+      {"Undeclared70000Identifiers",
+       nullptr,
+       [] { return ManyUndeclaredIdentifiers(70'000); },
+       {Kind::kDiagnostic, 32, 4},
+       kEither},
+      {"Distinct70000Numbers", nullptr, [] { return ManyNumbers(70'000); }, kSuccess, kEither},
+      {"MillionLineProgram", nullptr, MillionLines, kSuccess, kSuccess},
+      {"ReportAfterAMillionLines",
+       nullptr,
+       UnknownVariableAfterAMillionLines,
+       {Kind::kDiagnostic, 32, 1'000'003},
+       // 1 000 003 in a 16-bit counter.
+       {Kind::kDiagnostic, 32, static_cast<std::int16_t>(1'000'003)}},
+      {"EmptySource",
+       nullptr,
+       [] { return std::string(); },
+       {Kind::kDiagnostic, 3, 1},
+       {Kind::kDiagnostic, 3, 1}},
+      {"NothingTyped",
+       [](const fs::path&) { return std::string(); },
+       nullptr,
+       {Kind::kDiagnostic, 1, 0},
+       {Kind::kDiagnostic, 1, 0}},
+      {"NameLongerThan255IsCut",
+       [](const fs::path& work) {
+         std::string name(255, 'n');
+         WriteFile(work / name, "BEGIN\r\nCLRSCR;\r\nEND.");
+         return name + "typed past the cut\n";
+       },
+       nullptr, kSuccess, kSuccess},
+      {"SourceIsADirectory",
+       [](const fs::path& work) {
+         fs::create_directory(work / "source.pas");
+         return std::string("source.pas\n");
+       },
+       nullptr,
+       {Kind::kDiagnostic, 1, 0},
+       {Kind::kDiagnostic, 1, 0}},
+      {"SourceIsUnreadable",
+       [](const fs::path& work) {
+         WriteFile(work / "source.pas", "BEGIN\r\nCLRSCR;\r\nEND.");
+         fs::permissions(work / "source.pas", fs::perms::none);
+         fs::permissions(work, fs::perms::all);
+         return std::string("source.pas\n");
+       },
+       nullptr,
+       {Kind::kDiagnostic, 1, 0},
+       {Kind::kDiagnostic, 1, 0},
+       {true},
+       nullptr,
+       Unprivileged},
+      {"ReadOnlyCurrentDirectory",
+       [](const fs::path& work) {
+         WriteFile(work / "source.pas", "BEGIN\r\nCLRSCR;\r\nEND.");
+         fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+         return std::string("source.pas\n");
+       },
+       nullptr,
+       kIoError,
+       kIoError,
+       {true},
+       nullptr,
+       Unprivileged},
+      {"FixedFileIsADirectory",
+       [](const fs::path& work) {
+         fs::create_directory(work / "Exit.txt");
+         return TypeSource(work, "BEGIN\r\nCLRSCR;\r\nEND.");
+       },
+       nullptr, kIoError, kIoError},
+      {"DiskFullDuringPassThree",
+       [](const fs::path& work) {
+         fs::create_symlink("/dev/full", work / "ExitAsm.asm");
+         return TypeSource(work, "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nEND.");
+       },
+       nullptr,
+       kIoError,
+       kIoError,
+       {},
+       nullptr,
+       FullDevice},
+      {"FileLimitDuringPassThree",
+       nullptr,
+       [] { return std::string("VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nEND."); },
+       kIoError,
+       kIoError,
+       {false, 1024}},
+      {"FileLimitDuringPassOne",
+       nullptr,
+       [] { return "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 2000) + "END."; },
+       kIoError,
+       kIoError,
+       {false, 1024}},
+  };
+}
+
+// The unprivileged cases need permissions that stop the run: as root, the run
+// is started as "nobody", which needs setuid and a binary that nobody can
+// execute. Probed once with a real run in a directory nobody may not write.
+std::optional<std::string> Unprivileged() {
+  static const std::optional<std::string> answer = []() -> std::optional<std::string> {
+    TempDir probe;
+    fs::path work = probe.path() / "work";
+    fs::create_directory(work);
+    fs::permissions(probe.path(), fs::perms::all);
+    fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    RunResult run = RunIn(options.compiler, work, probe.path(), "missing.pas\n", {true});
+    if (!run.exited || run.exit_code == 126 || run.exit_code == 127) {
+      return "cannot run the compiler as an unprivileged user here";
+    }
+    if (fs::exists(work / "Error.lst")) {
+      return "file permissions do not stop writes here (running with capabilities)";
+    }
+    return std::nullopt;
+  }();
+  return answer;
+}
+
+std::optional<std::string> FullDevice() {
+  int fd = open("/dev/full", O_WRONLY);
+  if (fd < 0) return "no /dev/full on this machine";
+  char byte = 0;
+  bool full = write(fd, &byte, 1) < 0 && errno == ENOSPC;
+  close(fd);
+  if (!full) return "/dev/full does not report a full device";
+  return std::nullopt;
+}
+
+class Hostile : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(Hostile, EndsInItsDefinedOutcome) {
+  const HostileCase& hostile = GetParam();
+  if (hostile.unavailable) {
+    if (auto reason = hostile.unavailable()) GTEST_SKIP() << "skipped: " << *reason;
+  }
+  std::string source = hostile.source ? hostile.source() : std::string();
+  struct Build {
+    const char* name;
+    const std::string& binary;
+    const Expected& expected;
+  };
+  for (const Build& build : {Build{"console", options.compiler, hostile.console},
+                             Build{"dos", options.compiler_dos, hostile.dos}}) {
+    SCOPED_TRACE(std::string(build.name) + " build, expecting " + KindName(build.expected.kind));
+    TempDir dir;
+    fs::path work = dir.path() / "work";
+    fs::create_directory(work);
+    fs::permissions(dir.path(), fs::perms::all);
+    std::string typed = hostile.setup ? hostile.setup(work) : TypeSource(work, source);
+    RunResult run = RunIn(build.binary, work, dir.path(), typed, hostile.environment);
+    ExpectOutcome(run, build.expected);
+    if (hostile.check && std::string(build.name) == "console") hostile.check(run);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Hostile, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  options.compiler = HOSTILE_COMPILER;
+  options.compiler_dos = HOSTILE_COMPILER_DOS;
+  return RUN_ALL_TESTS();
+}
