@@ -12,7 +12,7 @@ Assembly assemble(std::string_view text) {
   Assembly result;
   buildProgram(text, result.program, result.diagnostics);
   resolveOperands(result.program, result.diagnostics);
-  if (result.diagnostics.empty()) layOutProgram(result.program, result.diagnostics);
+  layOutProgram(result.program, result.diagnostics, result.diagnostics.empty());
   if (result.diagnostics.empty()) buildExecutable(result.program, result.exe, result.diagnostics);
   std::stable_sort(result.diagnostics.begin(), result.diagnostics.end(),
                    [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });

@@ -11,6 +11,10 @@ struct EncodeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct ReachError : EncodeError {
+  using EncodeError::EncodeError;
+};
+
 bool isRegister(const Operand& op) { return op.kind == OperandKind::Register; }
 bool isMemory(const Operand& op) { return op.kind == OperandKind::Memory; }
 bool isImmediate(const Operand& op) { return op.kind == OperandKind::Immediate; }
@@ -33,7 +37,10 @@ int sizeOf(const Operand& op) {
 // The common size of two operands: an error when they disagree or when neither has one.
 int pairSize(const Operand& a, const Operand& b) {
   const int sa = sizeOf(a), sb = sizeOf(b);
-  if (sa && sb && sa != sb) throw EncodeError("operand sizes do not match");
+  if (sa && sb && sa != sb) {
+    throw EncodeError(std::string("operand sizes do not match: a ") + (sa == 1 ? "byte" : "word") +
+                      " and a " + (sb == 1 ? "byte" : "word"));
+  }
   const int size = sa ? sa : sb;
   if (!size) throw EncodeError("operand size is not known: write byte ptr or word ptr");
   return size;
@@ -397,16 +404,17 @@ const Operand& singleTarget(const Instruction& in) {
   return op;
 }
 
-std::string outOfRange(int64_t displacement) {
+ReachError outOfRange(int64_t displacement) {
   const int64_t by = displacement > 127 ? displacement - 127 : -128 - displacement;
-  return "jump destination too far by " + std::to_string(by) + " byte" + (by == 1 ? "" : "s");
+  return ReachError("jump destination too far by " + std::to_string(by) + " byte" +
+                    (by == 1 ? "" : "s"));
 }
 
 // Conditional jumps, loop and jcxz: a 2-byte form only.
 void encodeShortJump(Writer& w, const Instruction& in, int opcode) {
   const Operand& target = singleTarget(in);
   const int64_t displacement = w.nearTarget(target) - (w.here() + 2);
-  if (!fitsSignedByte(displacement) && !w.sizing()) throw EncodeError(outOfRange(displacement));
+  if (!fitsSignedByte(displacement) && !w.sizing()) throw outOfRange(displacement);
   w.byte(opcode);
   w.byte(static_cast<int>(displacement));
 }
@@ -443,7 +451,7 @@ void encodeJmp(Writer& w, const Instruction& in) {
     return w.word(target - (w.here() + 3));
   }
   const int64_t displacement = target - (w.here() + 2);
-  if (!fitsSignedByte(displacement) && !w.sizing()) throw EncodeError(outOfRange(displacement));
+  if (!fitsSignedByte(displacement) && !w.sizing()) throw outOfRange(displacement);
   w.byte(0xEB);
   w.byte(static_cast<int>(displacement));
 }
@@ -559,6 +567,7 @@ Encoded encodeInstruction(const Instruction& in, const Program& program, int seg
   } catch (const EncodeError& e) {
     Encoded failed;
     failed.error = e.what();
+    failed.outOfReach = dynamic_cast<const ReachError*>(&e) != nullptr;
     return failed;
   }
   return std::move(writer.result());

@@ -13,6 +13,7 @@ struct Encoded {
   std::vector<uint8_t> bytes;
   std::vector<SegmentFixup> fixups;  // offsets relative to the instruction's first byte
   std::string error;
+  bool outOfReach = false;  // the error is a jump distance, which depends on all other lines
 };
 
 bool isKnownMnemonic(const std::string& mnemonic);

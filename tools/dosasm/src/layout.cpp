@@ -84,7 +84,7 @@ void placeSegments(Program& program) {
   }
 }
 
-void encodeItems(Program& program, Diagnostics& diagnostics) {
+void encodeItems(Program& program, Diagnostics& diagnostics, bool checkReach) {
   for (size_t s = 0; s < program.segments.size(); ++s) {
     Segment& segment = program.segments[s];
     segment.fixups.clear();
@@ -93,7 +93,7 @@ void encodeItems(Program& program, Diagnostics& diagnostics) {
       Encoded encoded =
           encodeInstruction(item.instruction, program, static_cast<int>(s), item.offset, false);
       if (!encoded.error.empty()) {
-        diagnostics.push_back({item.line, encoded.error});
+        if (checkReach || !encoded.outOfReach) diagnostics.push_back({item.line, encoded.error});
         continue;
       }
       if (encoded.bytes.size() != item.bytes.size()) {
@@ -110,12 +110,12 @@ void encodeItems(Program& program, Diagnostics& diagnostics) {
 
 }  // namespace
 
-void layOutProgram(Program& program, Diagnostics& diagnostics) {
+void layOutProgram(Program& program, Diagnostics& diagnostics, bool checkReach) {
   for (size_t s = 0; s < program.segments.size(); ++s) {
     placeItems(program, static_cast<int>(s), diagnostics);
   }
   placeSegments(program);
-  encodeItems(program, diagnostics);
+  encodeItems(program, diagnostics, checkReach);
 }
 
 }  // namespace dosasm

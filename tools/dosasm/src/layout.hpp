@@ -7,6 +7,8 @@
 
 namespace dosasm {
 
-void layOutProgram(Program& program, Diagnostics& diagnostics);
+// After errors in earlier lines the offsets are not trustworthy: `checkReach` false leaves
+// jump distances unreported then.
+void layOutProgram(Program& program, Diagnostics& diagnostics, bool checkReach);
 
 }  // namespace dosasm
