@@ -45,7 +45,7 @@ class Ratios(unittest.TestCase):
 
 
 class Digests(unittest.TestCase):
-    def test_a_recorded_run_is_read_back_and_compared(self):
+    def test_a_recorded_run_is_read_back_compared_and_keeps_its_notes(self):
         results = {1000: size(1000, 0.005, 0.002, digest="a" * 64),
                    10000: size(10000, 0.02, 0.005, digest="b" * 64)}
         info = {"cores": 2, "cpu": "test", "date": "today", "commit": "abc",
@@ -59,6 +59,12 @@ class Digests(unittest.TestCase):
             tag, seed, digests = run.recorded_digests(path)
             self.assertEqual((tag, seed), (run.generator_tag(), 3))
             self.assertEqual(digests, {1000: "a" * 64, 10000: "b" * 64})
+
+            with open(path, "a") as f:
+                f.write("\n## Notes\n\nWritten by hand.\n")
+            run.write_markdown(path, info, args, header, rows, None, None, [], results)
+            with open(path) as f:
+                self.assertTrue(f.read().endswith("\n## Notes\n\nWritten by hand.\n"))
 
             args.compare = path
             self.assertIn("identical at 1 000, 10 000 lines", run.compare_digests(args, results))
