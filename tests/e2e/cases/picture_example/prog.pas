@@ -1,0 +1,53 @@
+/* A house under the sun: rectangles, circles, lines and flood fills on the
+   320x200 graphics screen with 256 colours. Any key ends the program. */
+VAR i: INTEGER; x: INTEGER;
+BEGIN
+INITGRAPH;
+LINE(0, 150, 319, 150, 2);
+SMALLFLOOD(5, 5, 53);
+SMALLFLOOD(5, 170, 2);
+
+CIRCLE(262, 38, 20, 44);
+SMALLFLOOD(262, 38, 44);
+LINE(262, 12, 262, 4, 44);
+LINE(262, 64, 262, 72, 44);
+LINE(236, 38, 228, 38, 44);
+LINE(288, 38, 296, 38, 44);
+LINE(244, 20, 238, 14, 44);
+LINE(280, 20, 286, 14, 44);
+LINE(244, 56, 238, 62, 44);
+LINE(280, 56, 286, 62, 44);
+
+RECTANGLE(60, 90, 160, 150, 15);
+SMALLFLOOD(100, 120, 42);
+LINE(55, 90, 110, 50, 4);
+LINE(110, 50, 165, 90, 4);
+LINE(55, 90, 165, 90, 4);
+SMALLFLOOD(110, 70, 4);
+RECTANGLE(98, 112, 122, 150, 15);
+SMALLFLOOD(110, 130, 6);
+RECTANGLE(70, 100, 88, 116, 15);
+SMALLFLOOD(79, 108, 11);
+RECTANGLE(132, 100, 150, 116, 15);
+SMALLFLOOD(141, 108, 11);
+LINE(79, 100, 79, 116, 15);
+LINE(141, 100, 141, 116, 15);
+
+RECTANGLE(212, 112, 220, 150, 6);
+SMALLFLOOD(216, 130, 6);
+CIRCLE(216, 96, 20, 48);
+SMALLFLOOD(216, 96, 120);
+
+FOR i := 0 TO 9 DO {
+  x := 10 + i * 4;
+  LINE(x, 150, x, 136, 15);
+}
+LINE(10, 140, 46, 140, 15);
+FOR i := 0 TO 2 DO {
+  x := 150 + i * 25;
+  LINE(x, 30 + i * 6, x + 6, 24 + i * 6, 0);
+  LINE(x + 6, 24 + i * 6, x + 12, 30 + i * 6, 0);
+}
+ANYKEY;
+CLOSEGRAPH;
+END.
