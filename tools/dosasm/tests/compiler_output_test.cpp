@@ -35,9 +35,9 @@ std::string lower(std::string text) {
 }
 
 std::string trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
+  const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -376,12 +376,15 @@ TEST(CompilerOutputTest, SampleProgramsAssembleAsWritten) {
 
 TEST(CompilerOutputTest, GoldenCasesThatCompileAssembleAsWritten) {
   if (!fs::exists(DOSASM_GOLDEN_CASES)) GTEST_SKIP() << "no golden cases";
+  int cases = 0;
   for (const auto& entry : fs::recursive_directory_iterator(DOSASM_GOLDEN_CASES)) {
     const fs::path dir = entry.path();
     if (!entry.is_directory() || !fs::exists(dir / "ExitAsm.asm")) continue;
     if (!fs::exists(dir / "exit_code") || trim(readFile(dir / "exit_code")) != "0") continue;
-    checkEveryInstruction(readFile(dir / "ExitAsm.asm"), dir.filename().string());
+    EXPECT_GT(checkEveryInstruction(readFile(dir / "ExitAsm.asm"), dir.filename().string()), 0);
+    ++cases;
   }
+  if (cases == 0) GTEST_SKIP() << "no golden case compiles";
 }
 
 }  // namespace
