@@ -2,18 +2,17 @@
 compiler by, and the output digests it records and compares later runs with.
 (bench_quick runs the whole command once on the smallest program.)"""
 
-import importlib.machinery
-import importlib.util
 import os
 import tempfile
 import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_loader = importlib.machinery.SourceFileLoader("bench_run", os.path.join(HERE, "run"))
-_spec = importlib.util.spec_from_loader("bench_run", _loader)
-run = importlib.util.module_from_spec(_spec)
-_loader.exec_module(run)
+RUN_PATH = os.path.join(HERE, "run")
+run = types.ModuleType("bench_run")  # the command has no .py name to import it by
+run.__file__ = RUN_PATH
+with open(RUN_PATH) as _f:
+    exec(compile(_f.read(), RUN_PATH, "exec"), run.__dict__)
 
 
 def size(lines, wall, floor, source_bytes=1000000, peak=4000000, digest="0" * 64):
