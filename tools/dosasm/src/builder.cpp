@@ -215,8 +215,8 @@ class Builder {
 
   void data(const Statement& s) {
     const int unit = s.keyword == "DB" ? 1 : 2;
-    if (!s.name.empty()) defineInSegment(s.name, SymbolKind::Variable, unit, Distance::Near);
     if (segment_ < 0) return error("data outside of any segment");
+    if (!s.name.empty()) defineInSegment(s.name, SymbolKind::Variable, unit, Distance::Near);
     DataParse parse = parseDataOperands(s.operands, unit, kSegmentLimit);
     if (!parse.error.empty()) return error(parse.error);
     Item item;

@@ -41,18 +41,22 @@ std::vector<std::vector<Token>> splitAtCommas(std::span<const Token> tokens) {
   return parts;
 }
 
-DataNode parseNode(std::span<const Token> tokens, int unitSize);
+// Deeper dup nesting than this is refused rather than followed.
+constexpr int kMaxDupDepth = 16;
 
-std::vector<DataNode> parseList(std::span<const Token> tokens, int unitSize) {
+DataNode parseNode(std::span<const Token> tokens, int unitSize, int depth);
+
+std::vector<DataNode> parseList(std::span<const Token> tokens, int unitSize, int depth) {
+  if (depth > kMaxDupDepth) throw DataError("dup nested too deeply");
   std::vector<DataNode> nodes;
   for (const auto& part : splitAtCommas(tokens)) {
     if (part.empty()) throw DataError("data value missing");
-    nodes.push_back(parseNode(part, unitSize));
+    nodes.push_back(parseNode(part, unitSize, depth));
   }
   return nodes;
 }
 
-DataNode parseDup(std::span<const Token> tokens, size_t dupAt, int unitSize) {
+DataNode parseDup(std::span<const Token> tokens, size_t dupAt, int unitSize, int depth) {
   DataNode node;
   node.kind = DataNode::Kind::Dup;
   const ConstantParse count = parseConstant(tokens.first(dupAt));
@@ -63,7 +67,7 @@ DataNode parseDup(std::span<const Token> tokens, size_t dupAt, int unitSize) {
   if (rest.size() < 2 || !isPunct(rest.front(), '(') || !isPunct(rest.back(), ')')) {
     throw DataError("'(' and ')' expected around the values after dup");
   }
-  node.children = parseList(rest.subspan(1, rest.size() - 2), unitSize);
+  node.children = parseList(rest.subspan(1, rest.size() - 2), unitSize, depth + 1);
   return node;
 }
 
@@ -80,9 +84,9 @@ DataNode parseText(const std::string& text, int unitSize) {
   return node;
 }
 
-DataNode parseNode(std::span<const Token> tokens, int unitSize) {
+DataNode parseNode(std::span<const Token> tokens, int unitSize, int depth) {
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (isDupWord(tokens[i])) return parseDup(tokens, i, unitSize);
+    if (isDupWord(tokens[i])) return parseDup(tokens, i, unitSize, depth);
   }
   if (tokens.size() == 1 && tokens[0].kind == TokenKind::Identifier && tokens[0].text == "?") {
     return DataNode{DataNode::Kind::Undefined, 0, {}, {}};
@@ -156,7 +160,7 @@ DataParse parseDataOperands(const std::vector<std::vector<Token>>& operands, int
   try {
     if (operands.empty()) throw DataError("data value expected");
     std::vector<DataNode> nodes;
-    for (const auto& operand : operands) nodes.push_back(parseNode(operand, unitSize));
+    for (const auto& operand : operands) nodes.push_back(parseNode(operand, unitSize, 0));
     if (sizeOf(nodes, unitSize, limit) > limit) {
       throw DataError("the data does not fit in a segment of 65536 bytes");
     }

@@ -15,6 +15,9 @@ bool isWord(const Token& t, std::string_view word) {
   return t.kind == TokenKind::Identifier && upper(t.text) == word;
 }
 
+// Deeper nesting of brackets, parentheses and signs than this is refused.
+constexpr int kMaxNesting = 64;
+
 class ExpressionParser {
  public:
   explicit ExpressionParser(std::span<const Token> tokens) : tokens_(tokens) {}
@@ -51,7 +54,17 @@ class ExpressionParser {
     return left;
   }
 
+  // Counts one level of nesting for as long as it lives.
+  struct Nesting {
+    explicit Nesting(int& depth) : depth_(depth) {
+      if (++depth_ > kMaxNesting) throw SyntaxError("expression nested too deeply");
+    }
+    ~Nesting() { --depth_; }
+    int& depth_;
+  };
+
   Expression parseUnary() {
+    const Nesting nesting(nesting_);
     if (atPunct('-')) {
       ++pos_;
       Expression e = parseUnary();
@@ -165,6 +178,7 @@ class ExpressionParser {
   std::span<const Token> tokens_;
   size_t pos_ = 0;
   int bracketDepth_ = 0;
+  int nesting_ = 0;
 };
 
 std::optional<PtrType> ptrTypeOf(const Token& t) {

@@ -101,6 +101,43 @@ std::string refusalName(const ::testing::TestParamInfo<Refusal>& info) { return 
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusalTest, ::testing::ValuesIn(kRefusals), refusalName);
 
+// Nesting that no compiler output has is refused, not followed to the end of the stack.
+TEST(RefusalTest, DeepNestingIsRefused) {
+  struct Deep {
+    std::string line;
+    bool data;
+    const char* message;
+  };
+  auto dups = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "1 dup(";
+    return text + "0" + std::string(static_cast<size_t>(levels), ')');
+  };
+  const Deep cases[] = {
+      {"                    x  db  " + dups(16), true, ""},
+      {"                    x  db  " + dups(17), true, "dup nested too deeply"},
+      {"                  mov  AX," + std::string(60, '(') + "1" + std::string(60, ')'), false, ""},
+      {"                  mov  AX," + std::string(65, '(') + "1" + std::string(65, ')'), false,
+       "expression nested too deeply"},
+      {"                  mov  AX," + std::string(100000, '-') + "1", false,
+       "expression nested too deeply"},
+  };
+  for (const Deep& c : cases) {
+    const std::vector<std::string> data =
+        c.data ? std::vector<std::string>{c.line} : std::vector<std::string>{};
+    const std::vector<std::string> code =
+        c.data ? std::vector<std::string>{} : std::vector<std::string>{c.line};
+    const Assembly assembly = assemble(frame(data, code));
+    if (*c.message == '\0') {
+      EXPECT_TRUE(assembly.ok()) << diagnosticsText(assembly);
+      continue;
+    }
+    ASSERT_EQ(assembly.diagnostics.size(), 1u) << diagnosticsText(assembly);
+    EXPECT_EQ(assembly.diagnostics[0].line, c.data ? 7 : kFirstCodeLine);
+    EXPECT_EQ(assembly.diagnostics[0].message, c.message);
+  }
+}
+
 // Errors of the file as a whole, reported at the line where they show.
 struct FileRefusal {
   const char* name;
