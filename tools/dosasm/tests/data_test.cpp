@@ -34,6 +34,9 @@ const DataCase kData[] = {
     {"   db  1", "01", true},
 };
 
+// Shown in test names instead of the bytes of the case.
+void PrintTo(const DataCase& c, std::ostream* out) { *out << c.line; }
+
 class DataTest : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(DataTest, ProducesTheBytes) {

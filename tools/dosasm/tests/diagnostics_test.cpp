@@ -79,6 +79,9 @@ const Refusal kRefusals[] = {
     {"TwoLabelsOnALine", "", "One: Two: nop", false, "two labels on one line"},
 };
 
+// Shown in test names instead of the bytes of the case.
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
 class RefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusalTest, NamesTheLineAndWritesNoExecutable) {
@@ -187,6 +190,9 @@ const FileRefusal kFileRefusals[] = {
     {"WrongEndsName", "S segment para stack 'Stack'\r\n dw 4 dup(?)\r\nT ends\r\n end S", 3,
      "'T ends' does not close the open segment"},
 };
+
+// Shown in test names instead of the bytes of the case.
+void PrintTo(const FileRefusal& c, std::ostream* out) { *out << c.name; }
 
 class FileRefusalTest : public ::testing::TestWithParam<FileRefusal> {};
 

@@ -136,6 +136,9 @@ const Form kForms[] = {
     {"jmp  Back", "EB FE", "jmp 1"},
 };
 
+// Shown in test names instead of the bytes of the case.
+void PrintTo(const Form& c, std::ostream* out) { *out << c.line; }
+
 class EncodingTest : public ::testing::TestWithParam<Form> {};
 
 TEST_P(EncodingTest, MatchesMasmAndCapstone) {

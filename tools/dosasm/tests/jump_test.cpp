@@ -15,6 +15,9 @@ struct JumpCase {
   const char* message;
 };
 
+// Shown in test names instead of the bytes of the case.
+void PrintTo(const JumpCase& c, std::ostream* out) { *out << c.name; }
+
 std::string caseName(const ::testing::TestParamInfo<JumpCase>& info) { return info.param.name; }
 
 std::string fill(int bytes) {
