@@ -24,7 +24,7 @@ void WriteStore(CodeGenerator& g, const Assignment& a, std::string_view reg) {
 
 void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
   if (g.token.token_class == kLiteralClass) {
-    g.out.Instruction("lea", "SI,@", g.token.code);
+    g.out.Instruction("lea", "SI,@", g.token.code());
   } else if (a.source_array != nullptr) {
     g.out.Instruction("pop", "BX");
     g.out.Instruction("lea", "SI,", a.source_array->asm_name, "[BX]");

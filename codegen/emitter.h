@@ -66,7 +66,10 @@ class Emitter {
   void Text(std::string_view text) { out_.Write(text); }
 
   // Writes "count" spaces, at least one.
-  void Spaces(int count);
+  void Spaces(int count) {
+    if (count < 1) count = 1;
+    out_.PutSpaces(static_cast<std::size_t>(count));
+  }
 
  private:
   void Append(std::string_view text) { out_.Write(text); }

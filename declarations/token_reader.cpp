@@ -19,11 +19,11 @@ void TokenReader::Open(InputFile file) {
 
 void TokenReader::ReadRecord(Token& token) {
   token.token_class = pending_;
-  token.code.clear();
+  token.length = 0;
   token.number = 0;
   pending_ = NextByte();
   while (IsDigit(pending_)) {
-    token.code.push_back(pending_);
+    if (token.length < Token::kMaxDigits) token.digits[token.length++] = pending_;
     if (token.number < kSaturated) token.number = token.number * 10 + (pending_ - '0');
     pending_ = NextByte();
   }

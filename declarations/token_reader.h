@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "driver/files.h"
 #include "driver/widths.h"
@@ -13,12 +13,16 @@
 namespace tc {
 
 struct Token {
-  char token_class = kEndOfFileClass;
-  std::string code;          // the decimal digits as stored
-  std::int64_t number = 0;   // their value (saturated; codes never need more)
+  static constexpr std::size_t kMaxDigits = 24;  // codes never need more
 
+  char token_class = kEndOfFileClass;
+  char digits[kMaxDigits] = {};  // the decimal digits as stored
+  std::uint8_t length = 0;
+  std::int64_t number = 0;  // their value (saturated)
+
+  std::string_view code() const { return std::string_view(digits, length); }
   bool Is(char wanted_class, int wanted_code) const {
-    return token_class == wanted_class && number == wanted_code && !code.empty();
+    return token_class == wanted_class && number == wanted_code && length != 0;
   }
   bool IsWord(int keyword) const { return Is(kWordClass, keyword); }
   bool IsDelimiter(int delimiter) const { return Is(kDelimiterClass, delimiter); }

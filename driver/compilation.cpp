@@ -51,13 +51,13 @@ void Compile(Workspace& workspace, Console& console) {
   }
   InputFile source = AskForSource(workspace, console);
   Lexicon lexicon;
-  WriteFile(workspace.Create(kTokenFile),
+  WriteFile(workspace.Reopen(kTokenFile),
             [&](OutputFile& tokens) { ScanSource(source, tokens, lexicon); });
   source.Close();
   VariableTable variables;
   ReadDeclarations(OpenTokenFile(workspace), lexicon, variables, console);
   console.Clear();
-  WriteFile(workspace.Create(kOutputFile), [&](OutputFile& out) {
+  WriteFile(workspace.Reopen(kOutputFile), [&](OutputFile& out) {
     GenerateAssembly(lexicon, variables, out, OpenTokenFile(workspace));
   });
 }

@@ -1,5 +1,6 @@
 #include "driver/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,11 +17,36 @@ namespace {
 
 }  // namespace
 
-OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
-  buffer_.reserve(kFlushSize + 4096);
+OutputFile::OutputFile(std::FILE* file, std::string name)
+    : buffer_(new char[kFlushSize]), file_(file), name_(std::move(name)) {
+  next_ = buffer_.get();
+  end_ = next_ + kFlushSize;
 }
 
-OutputFile::OutputFile(std::string* memory) : memory_(memory) {}
+OutputFile::OutputFile(std::string* memory) : buffer_(new char[kFlushSize]), memory_(memory) {
+  next_ = buffer_.get();
+  end_ = next_ + kFlushSize;
+}
+
+void OutputFile::WriteLong(std::string_view bytes) {
+  if (buffer_ == nullptr) {  // a file that was moved from or never opened
+    buffer_.reset(new char[kFlushSize]);
+    next_ = buffer_.get();
+    end_ = next_ + kFlushSize;
+  }
+  Flush();
+  if (bytes.size() <= kFlushSize) {
+    std::memcpy(next_, bytes.data(), bytes.size());
+    next_ += bytes.size();
+    return;
+  }
+  if (memory_ != nullptr) {
+    memory_->append(bytes);
+  } else if (file_ != nullptr &&
+             std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    FailFile("cannot write", name_);
+  }
+}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
 
@@ -28,6 +54,8 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     if (file_ != nullptr) std::fclose(file_);
     buffer_ = std::move(other.buffer_);
+    next_ = std::exchange(other.next_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
     file_ = std::exchange(other.file_, nullptr);
     memory_ = std::exchange(other.memory_, nullptr);
     name_ = std::move(other.name_);
@@ -40,28 +68,50 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::WriteNumber(long long value) {
+  if (value >= 0 && value < 100 && end_ - next_ >= 2) {
+    // The common case, token codes and small constants: no loop, no copy.
+    auto v = static_cast<unsigned>(value);
+    if (v >= 10) *next_++ = static_cast<char>('0' + v / 10);
+    *next_++ = static_cast<char>('0' + v % 10);
+    return;
+  }
+  // Digits are produced from the right into a small array, then copied.
   char digits[24];
   char* end = digits + sizeof digits;
   char* start = end;
-  unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  do {
-    *--start = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  if (magnitude <= 0xFFFFFFFFULL) {
+    auto small = static_cast<std::uint32_t>(magnitude);  // 32-bit division is cheaper
+    do {
+      *--start = static_cast<char>('0' + small % 10);
+      small /= 10;
+    } while (small != 0);
+  } else {
+    do {
+      *--start = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+  }
   if (value < 0) *--start = '-';
-  Write(std::string_view(start, static_cast<std::size_t>(end - start)));
+  auto size = static_cast<std::size_t>(end - start);
+  if (size <= static_cast<std::size_t>(end_ - next_)) {
+    std::memcpy(next_, start, size);
+    next_ += size;
+  } else {
+    WriteLong(std::string_view(start, size));
+  }
 }
 
 void OutputFile::Flush() {
+  if (buffer_ == nullptr) return;
+  std::size_t size = static_cast<std::size_t>(next_ - buffer_.get());
   if (memory_ != nullptr) {
-    memory_->append(buffer_);
-  } else if (file_ != nullptr && !buffer_.empty()) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-      FailFile("cannot write", name_);
-    }
+    memory_->append(buffer_.get(), size);
+  } else if (file_ != nullptr && size != 0) {
+    if (std::fwrite(buffer_.get(), 1, size, file_) != size) FailFile("cannot write", name_);
   }
-  buffer_.clear();
+  next_ = buffer_.get();
 }
 
 void OutputFile::Close() {
@@ -76,8 +126,7 @@ void OutputFile::Close() {
 InputFile::InputFile(std::FILE* file, std::string name)
     : file_(file), name_(std::move(name)), chunk_(new char[kChunk]) {}
 
-InputFile::InputFile(std::string_view memory)
-    : data_(memory.data()), length_(memory.size()) {}
+InputFile::InputFile(std::string_view memory) : data_(memory.data()), length_(memory.size()) {}
 
 InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
 
@@ -124,6 +173,14 @@ OutputFile Workspace::Create(const std::string& name) {
     return OutputFile(&content);
   }
   std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (file == nullptr) FailFile("cannot create", name);
+  return OutputFile(file, name);
+}
+
+OutputFile Workspace::Reopen(const std::string& name) {
+  if (in_memory_) return Create(name);
+  int fd = ::open(name.c_str(), O_WRONLY);
+  std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
   if (file == nullptr) FailFile("cannot create", name);
   return OutputFile(file, name);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,12 +30,32 @@ class OutputFile {
   ~OutputFile();
 
   void Write(std::string_view bytes) {
-    buffer_.append(bytes);
-    if (buffer_.size() >= kFlushSize) Flush();
+    if (bytes.size() > static_cast<std::size_t>(end_ - next_)) {
+      WriteLong(bytes);
+      return;
+    }
+    std::memcpy(next_, bytes.data(), bytes.size());
+    next_ += bytes.size();
   }
   void Put(char c) {
-    buffer_.push_back(c);
-    if (buffer_.size() >= kFlushSize) Flush();
+    if (next_ == end_) {
+      WriteLong(std::string_view(&c, 1));
+      return;
+    }
+    *next_++ = c;
+  }
+  void PutSpaces(std::size_t count) {
+    static constexpr char kBlanks[33] = "                                ";
+    if (count <= 32 && end_ - next_ >= 32) {
+      std::memcpy(next_, kBlanks, 32);  // fixed size: a few stores, no call
+      next_ += count;
+      return;
+    }
+    while (count > 0) {
+      std::size_t piece = count < 32 ? count : 32;
+      Write(std::string_view(kBlanks, piece));
+      count -= piece;
+    }
   }
   // Appends the decimal digits of a value.
   void WriteNumber(long long value);
@@ -43,8 +64,11 @@ class OutputFile {
   void Close();
 
  private:
+  void WriteLong(std::string_view bytes);
   static constexpr std::size_t kFlushSize = 1 << 16;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
   std::FILE* file_ = nullptr;
   std::string* memory_ = nullptr;
   std::string name_;
@@ -88,6 +112,9 @@ class Workspace {
 
   // Creates (or empties) a file and opens it for writing.
   OutputFile Create(const std::string& name);
+  // Opens a file that Create has just made empty for writing, without
+  // truncating it again.
+  OutputFile Reopen(const std::string& name);
   // Opens a file for reading; nothing when it cannot be opened as a file.
   std::optional<InputFile> Open(const std::string& name);
 

@@ -14,7 +14,8 @@ namespace tc {
 class TextList {
  public:
   // Identifiers are the same entry when equal after upper-casing both.
-  explicit TextList(bool ignore_case = false) : ignore_case_(ignore_case) {}
+  explicit TextList(bool ignore_case = false)
+      : ignore_case_(ignore_case), index_(64, Hash{ignore_case}, Equal{ignore_case}) {}
 
   // The position of an equal entry, or 0 when there is none.
   std::int64_t Find(std::string_view text) const;
@@ -28,18 +29,22 @@ class TextList {
   const std::vector<std::string>& entries() const { return entries_; }
 
  private:
+  // Hash and equality over the upper-cased bytes when letter case is
+  // ignored, so that a lookup needs no folded copy of the text.
   struct Hash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
+    bool fold;
+    std::size_t operator()(std::string_view text) const;
   };
-  const std::string_view Key(std::string_view text) const;
+  struct Equal {
+    using is_transparent = void;
+    bool fold;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
 
   bool ignore_case_;
   std::vector<std::string> entries_;
-  std::unordered_map<std::string, std::int64_t, Hash, std::equal_to<>> index_;
-  mutable std::string key_;
+  std::unordered_map<std::string, std::int64_t, Hash, Equal> index_;
 };
 
 }  // namespace tc

@@ -13,7 +13,7 @@ void EmitPrint(CodeGenerator& g) {
 void WriteLiteralItem(CodeGenerator& g) {
   g.out.EmptyLine();
   g.out.Instruction("mov", "AH,09h");
-  g.out.Instruction("mov", "DX,offset @", g.token.code);
+  g.out.Instruction("mov", "DX,offset @", g.token.code());
   EmitPrint(g);
 }
 

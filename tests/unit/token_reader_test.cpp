@@ -22,7 +22,7 @@ std::vector<Read> ReadAll(const std::string& file, int calls) {
   Token token;
   for (int i = 0; i < calls; ++i) {
     reader.Read(token);
-    reads.push_back({token.token_class, token.code, reader.line(), reader.AtEnd()});
+    reads.push_back({token.token_class, std::string(token.code()), reader.line(), reader.AtEnd()});
   }
   return reads;
 }
@@ -60,7 +60,7 @@ TEST(TokenReader, EmptyFileIsAtEndAtOnce) {
   Token token;
   reader.Read(token);
   EXPECT_EQ(token.token_class, kEndOfFileClass);
-  EXPECT_EQ(token.code, "");
+  EXPECT_EQ(token.code(), "");
 }
 
 TEST(TokenReader, HandsOutCodesOfSeveralDigitsWhole) {
