@@ -250,7 +250,9 @@ void ExpectOutcome(const RunResult& run, const Expected& expected) {
       if (expected.code != 0) {
         EXPECT_EQ(message, Message(expected.code)) << "expected diagnostic " << expected.code;
       }
-      if (expected.line) EXPECT_EQ(line, *expected.line);
+      if (expected.line) {
+        EXPECT_EQ(line, *expected.line);
+      }
       EXPECT_EQ(run.errors, "");
       break;
     case Kind::kIoError:
@@ -585,7 +587,9 @@ TEST_P(Hostile, EndsInItsDefinedOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Hostile, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<HostileCase>& case_info) {
+                           return std::string(case_info.param.name);
+                         });
 
 }  // namespace
 

@@ -1,0 +1,2 @@
+VAR a: INTEGER;
+BEGIN a := 5; WRITELN(a); END.
