@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,6 +105,9 @@ struct Expected {
 struct Environment {
   bool as_unprivileged = false;      // run as "nobody" when started as root
   std::optional<rlim_t> file_limit;  // largest file the run may write, in bytes
+  // Runs in a private mount namespace with a tmpfs of this size mounted on
+  // the current directory (which hides what setup put there).
+  const char* small_disk = nullptr;
 };
 
 struct RunResult {
@@ -146,6 +151,14 @@ void DropPrivileges() {
   if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
 }
 
+// In a child: a tmpfs of "size" on "where", seen by this process only.
+bool MountSmallDisk(const fs::path& where, const char* size) {
+  std::string mount_options = std::string("size=") + size;
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("tmpfs", where.c_str(), "tmpfs", 0, mount_options.c_str()) == 0;
+}
+
 // Runs a binary with "work" as its current directory and "typed" on standard
 // input; the console and standard error go to files beside "work".
 RunResult RunIn(const std::string& binary, const fs::path& work, const fs::path& side,
@@ -161,6 +174,7 @@ RunResult RunIn(const std::string& binary, const fs::path& work, const fs::path&
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (environment.small_disk && !MountSmallDisk(work, environment.small_disk)) _exit(124);
     if (chdir(work.c_str()) != 0) _exit(125);
     if (environment.file_limit) {
       // An ignored SIGXFSZ makes a write past the limit fail with EFBIG, as
@@ -368,6 +382,7 @@ std::string TypeSource(const fs::path& work, const std::string& source) {
 
 std::optional<std::string> Unprivileged();
 std::optional<std::string> FullDevice();
+std::optional<std::string> SmallDisk();
 
 const Expected kSuccess{Kind::kSuccess};
 const Expected kIoError{Kind::kIoError};
@@ -511,6 +526,24 @@ std::vector<HostileCase> Cases() {
        {},
        nullptr,
        FullDevice},
+      {"DiskFillsUpDuringPassThree",
+       [](const fs::path& work) {
+         // The source stays outside the small disk; the token file takes its
+         // first page, the output (about 18 KB with the graphics routines)
+         // runs out of room.
+         fs::path source = work.parent_path() / "source.pas";
+         WriteFile(source,
+                   "VAR x, y: INTEGER;\r\nBEGIN\r\nINITGRAPH;\r\nCIRCLE(160, 100, 50, 4);\r\n"
+                   "LINE(0, 0, 319, 199, 15);\r\nRECTANGLE(1, 1, 9, 9, 2);\r\n"
+                   "SMALLFLOOD(5, 5, 3);\r\nCLOSEGRAPH;\r\nEND.");
+         return source.string() + "\n";
+       },
+       nullptr,
+       kIoError,
+       kIoError,
+       {false, std::nullopt, "8k"},
+       nullptr,
+       SmallDisk},
       {"FileLimitDuringPassThree",
        nullptr,
        [] { return std::string("VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nEND."); },
@@ -543,6 +576,22 @@ std::optional<std::string> Unprivileged() {
     }
     if (fs::exists(work / "Error.lst")) {
       return "file permissions do not stop writes here (running with capabilities)";
+    }
+    return std::nullopt;
+  }();
+  return answer;
+}
+
+// Whether a private tmpfs can be mounted here (root with the right to mount).
+std::optional<std::string> SmallDisk() {
+  static const std::optional<std::string> answer = []() -> std::optional<std::string> {
+    TempDir probe;
+    pid_t child = fork();
+    if (child == 0) _exit(MountSmallDisk(probe.path(), "8k") ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      return "cannot mount a small tmpfs here (no right to mount)";
     }
     return std::nullopt;
   }();
