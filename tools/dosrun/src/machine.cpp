@@ -40,6 +40,7 @@ struct MachineHooks {
   }
   static uint32_t PortIn(uc_engine*, uint32_t port, int, void* self) {
     auto* m = static_cast<Machine*>(self);
+    m->ReadRegisters();
     m->served_ip_ = m->Reg(UC_X86_REG_IP);
     m->Halt(Stop::kUnsupported,
             "port input (IN from port " + Hex(port, 4) + "h) is not emulated, at " + m->Where());
@@ -47,6 +48,7 @@ struct MachineHooks {
   }
   static void PortOut(uc_engine*, uint32_t port, int, uint32_t, void* self) {
     auto* m = static_cast<Machine*>(self);
+    m->ReadRegisters();
     m->served_ip_ = m->Reg(UC_X86_REG_IP);
     m->Halt(Stop::kUnsupported,
             "port output (OUT to port " + Hex(port, 4) + "h) is not emulated, at " + m->Where());
@@ -81,6 +83,24 @@ Machine::~Machine() {
 }
 
 uint16_t Machine::Reg(int id) const {
+  switch (id) {
+    case UC_X86_REG_AX:
+      return ax_;
+    case UC_X86_REG_BX:
+      return bx_;
+    case UC_X86_REG_CX:
+      return cx_;
+    case UC_X86_REG_DX:
+      return dx_;
+    case UC_X86_REG_DS:
+      return ds_;
+    case UC_X86_REG_CS:
+      return cs_;
+    case UC_X86_REG_IP:
+      return ip_;
+    default:
+      break;
+  }
   uint64_t value = 0;
   uc_reg_read(uc_, id, &value);
   return static_cast<uint16_t>(value);
@@ -89,6 +109,47 @@ uint16_t Machine::Reg(int id) const {
 void Machine::SetReg(int id, uint16_t value) {
   uint64_t wide = value;
   uc_reg_write(uc_, id, &wide);
+  switch (id) {
+    case UC_X86_REG_AX:
+      ax_ = value;
+      break;
+    case UC_X86_REG_BX:
+      bx_ = value;
+      break;
+    case UC_X86_REG_CX:
+      cx_ = value;
+      break;
+    case UC_X86_REG_DX:
+      dx_ = value;
+      break;
+    case UC_X86_REG_DS:
+      ds_ = value;
+      break;
+    case UC_X86_REG_CS:
+      cs_ = value;
+      break;
+    case UC_X86_REG_IP:
+      ip_ = value;
+      break;
+    default:
+      break;
+  }
+}
+
+void Machine::ReadRegisters() {
+  int ids[] = {UC_X86_REG_AX, UC_X86_REG_BX, UC_X86_REG_CX, UC_X86_REG_DX,
+               UC_X86_REG_DS, UC_X86_REG_CS, UC_X86_REG_IP};
+  uint64_t values[7] = {};
+  void* slots[7];
+  for (int i = 0; i < 7; ++i) slots[i] = &values[i];
+  uc_reg_read_batch(uc_, ids, slots, 7);
+  ax_ = static_cast<uint16_t>(values[0]);
+  bx_ = static_cast<uint16_t>(values[1]);
+  cx_ = static_cast<uint16_t>(values[2]);
+  dx_ = static_cast<uint16_t>(values[3]);
+  ds_ = static_cast<uint16_t>(values[4]);
+  cs_ = static_cast<uint16_t>(values[5]);
+  ip_ = static_cast<uint16_t>(values[6]);
 }
 
 void Machine::SetLow(int id, uint8_t value) {
@@ -159,6 +220,7 @@ void Machine::Print(uint8_t ch) {
 
 void Machine::Interrupt(uint32_t number) {
   if (stopped_) return;
+  ReadRegisters();
   // For INT n the CPU reports the address after the instruction; for a CPU
   // exception (divide error) the address of the faulting instruction.
   const uint16_t ip = Reg(UC_X86_REG_IP);
@@ -202,7 +264,7 @@ void Machine::Dos() {
       for (uint32_t n = 0; n < 0x10000; ++n) {
         const uint8_t ch = memory_[segment + static_cast<uint16_t>(start + n)];
         if (ch == '$') {
-          output_(text.data(), text.size());
+          if (!text.empty()) output_(text.data(), text.size());
           for (uint8_t c : text) video_.Teletype(c);
           SetLow(UC_X86_REG_AX, '$');
           return;
@@ -289,6 +351,7 @@ Outcome Machine::Run(const Limits& limits) {
   const uc_err err = uc_emu_start(uc_, begin, ~uint64_t{0}, 0, limits.max_steps);
   if (flush_) flush_();
   if (stopped_) return outcome_;
+  ReadRegisters();
   served_ip_ = Reg(UC_X86_REG_IP);
   const uint32_t at = static_cast<uint32_t>(Reg(UC_X86_REG_CS)) * 16;
   if (err == UC_ERR_INSN_INVALID) {

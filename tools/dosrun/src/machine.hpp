@@ -78,6 +78,9 @@ class Machine {
   std::string Where() const;  // CS:IP of the instruction being served
   uint16_t Reg(int id) const;
   void SetReg(int id, uint16_t value);
+  // Takes the registers an interrupt looks at once, so that Reg serves them
+  // from this copy while the interrupt is handled.
+  void ReadRegisters();
   uint8_t High(int id) const { return static_cast<uint8_t>(Reg(id) >> 8); }
   uint8_t Low(int id) const { return static_cast<uint8_t>(Reg(id)); }
   void SetLow(int id, uint8_t value);
@@ -96,6 +99,7 @@ class Machine {
   uint32_t reads_after_end_ = 0;
   bool stopped_ = false;
   uint16_t served_ip_ = 0;  // IP of the instruction that raised the interrupt being served
+  uint16_t ax_ = 0, bx_ = 0, cx_ = 0, dx_ = 0, ds_ = 0, cs_ = 0, ip_ = 0;
   Outcome outcome_;
 };
 

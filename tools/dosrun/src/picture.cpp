@@ -101,10 +101,12 @@ bool WritePng(const std::string& path, const uint8_t* frame, std::string& error)
 
 std::string PixelList(const uint8_t* frame) {
   std::string list;
+  char line[24];
   for (uint32_t offset = 0; offset < Video::kFrameBytes; ++offset) {
     if (frame[offset] == 0) continue;
-    list += std::to_string(offset % Video::kWidth) + ' ' + std::to_string(offset / Video::kWidth) +
-            ' ' + std::to_string(frame[offset]) + '\n';
+    const int n = std::snprintf(line, sizeof line, "%u %u %u\n", offset % Video::kWidth,
+                                offset / Video::kWidth, static_cast<unsigned>(frame[offset]));
+    list.append(line, static_cast<size_t>(n));
   }
   return list;
 }
