@@ -75,23 +75,28 @@ void OutputFile::WriteNumber(long long value) {
     *next_++ = static_cast<char>('0' + v % 10);
     return;
   }
-  // Digits are produced from the right into a small array, then copied.
+  // Digits are produced from the right, two at a time, into a small array.
+  static constexpr char kPairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+      "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+      "888990919293949596979899";
   char digits[24];
   char* end = digits + sizeof digits;
   char* start = end;
   unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                            : static_cast<unsigned long long>(value);
-  if (magnitude <= 0xFFFFFFFFULL) {
-    auto small = static_cast<std::uint32_t>(magnitude);  // 32-bit division is cheaper
-    do {
-      *--start = static_cast<char>('0' + small % 10);
-      small /= 10;
-    } while (small != 0);
+  while (magnitude >= 100) {
+    auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--start = kPairs[pair + 1];
+    *--start = kPairs[pair];
+  }
+  if (magnitude >= 10) {
+    auto pair = static_cast<std::size_t>(magnitude) * 2;
+    *--start = kPairs[pair + 1];
+    *--start = kPairs[pair];
   } else {
-    do {
-      *--start = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
+    *--start = static_cast<char>('0' + magnitude);
   }
   if (value < 0) *--start = '-';
   auto size = static_cast<std::size_t>(end - start);

@@ -15,6 +15,7 @@ constexpr std::size_t kMaxIdentifier = 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
 
 // The source as the scanner sees it: a Ctrl-Z ends it, and reading past the
 // end gives Ctrl-Z.
@@ -22,6 +23,8 @@ class SourceReader {
  public:
   explicit SourceReader(InputFile& file) : file_(file), next_(file.Get()) {}
   bool AtEnd() const { return next_ < 0 || next_ == kCtrlZ; }
+  // The character the next Read returns (meaningful when not AtEnd).
+  char Peek() const { return static_cast<char>(next_); }
   char Read() {
     if (AtEnd()) return kCtrlZ;
     char c = static_cast<char>(next_);
@@ -53,7 +56,7 @@ class Scanner {
  private:
   void ScanToken() {
     char c = current_;
-    if (c == ' ' || c == '\n' || c == '\r') {
+    if (IsBlank(c)) {
       ScanBlank();
     } else if (c == '"') {
       ScanLiteral();
@@ -68,12 +71,18 @@ class Scanner {
     }
   }
 
+  // A run of blanks at once: each one is handled as if the main loop had
+  // read it, so the character after the run is read by the main loop too.
   void ScanBlank() {
-    if (current_ == '\r') {
-      WriteToken(kDelimiterClass, kLineEnd);
-      line_ = Wrapped(line_ + 1);
+    while (true) {
+      if (current_ == '\r') {
+        WriteToken(kDelimiterClass, kLineEnd);
+        line_ = Wrapped(line_ + 1);
+      }
+      read_next_ = true;
+      if (source_.AtEnd() || !IsBlank(source_.Peek())) return;
+      current_ = source_.Read();
     }
-    read_next_ = true;
   }
 
   void ScanLiteral() {
