@@ -1,6 +1,7 @@
 // Expressions: every operand is loaded into AX, every binary operator keeps
 // its left value on the machine stack. The operand-type record tells the
 // statements which kinds of operands an expression held.
+#include <cstdint>
 #include <string>
 
 #include "codegen/pass3.h"
@@ -64,6 +65,9 @@ void CompileElement(CodeGenerator& g, const VariableRecord& array) {
   } else {
     g.out.Instruction("mov", "BL,[DI]");
     g.out.Instruction("mov", "AL,BL");
+    // AH still holds the high byte of the offset, which is 0 for the first
+    // 256 elements; a longer array clears it so that the value is the byte.
+    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Instruction("mov", "AH,0");
   }
   g.Next();  // the token that ends the index, normally "]"
 }

@@ -98,6 +98,7 @@ void CompileGetPix(CodeGenerator& g) {
   g.out.Instruction("mov", "AH,0Dh");
   g.out.Instruction("mov", "BH,0");
   g.out.Instruction("int", "10h");
+  g.out.Instruction("mov", "AH,0");  // the colour is the byte in AL
   g.Next();  // the ")" that closes the operand, not checked
   g.record_types = false;
   g.ClearOperandTypes();

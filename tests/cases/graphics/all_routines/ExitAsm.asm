@@ -605,6 +605,7 @@ EndAllLine1:
                   mov  AH,0Dh
                   mov  BH,0
                   int  10h
+                  mov  AH,0
                   pop  DX
                   pop  CX
                  call  WritePixel

@@ -1090,6 +1090,7 @@ For4:
                   mov  AH,0Dh
                   mov  BH,0
                   int  10h
+                  mov  AH,0
                   pop  DX
                   pop  CX
                  call  WritePixel
@@ -1108,6 +1109,7 @@ EndFor4:
                   mov  AH,0Dh
                   mov  BH,0
                   int  10h
+                  mov  AH,0
                   mov  seen,AL
 
                   mov     ah,0ch
