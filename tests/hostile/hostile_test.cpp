@@ -474,6 +474,20 @@ std::vector<HostileCase> Cases() {
          return name + "typed past the cut\n";
        },
        nullptr, kSuccess, kSuccess},
+      {"SourceIsTheTokenFile",
+       [](const fs::path& work) {
+         // The driver empties "Exit.txt" before it opens the source.
+         WriteFile(work / "Exit.txt", "BEGIN\r\nCLRSCR;\r\nEND.");
+         return std::string("Exit.txt\n");
+       },
+       nullptr,
+       {Kind::kDiagnostic, 3, 1},
+       {Kind::kDiagnostic, 3, 1}},
+      {"EndlessSourceOfNulBytes",
+       [](const fs::path&) { return std::string("/dev/zero\n"); },
+       nullptr,
+       {Kind::kDiagnostic, 9},
+       {Kind::kDiagnostic, 9}},
       {"SourceIsADirectory",
        [](const fs::path& work) {
          fs::create_directory(work / "source.pas");
