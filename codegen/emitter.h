@@ -30,17 +30,17 @@ class Emitter {
     Spaces(column - static_cast<int>(mnemonic.size()));
     out_.Write(mnemonic);
     if constexpr (sizeof...(Parts) > 0) {
-      out_.Write("  ");
+      out_.WriteLiteral("  ");
       (Append(operand), ...);
     }
-    out_.Write("\r\n");
+    out_.WriteLiteral("\r\n");
   }
 
   // A label line from column 1: the parts, ":" and CR LF.
   template <typename... Parts>
   void Label(const Parts&... name) {
     (Append(name), ...);
-    out_.Write(":\r\n");
+    out_.WriteLiteral(":\r\n");
   }
 
   // A data line: the name right-aligned to column 21, two spaces, the
@@ -49,19 +49,19 @@ class Emitter {
   void Data(std::string_view name, std::string_view directive, const Parts&... operand) {
     Spaces(kMnemonicColumn - static_cast<int>(name.size()));
     out_.Write(name);
-    out_.Write("  ");
+    out_.WriteLiteral("  ");
     out_.Write(directive);
-    out_.Write("  ");
+    out_.WriteLiteral("  ");
     (Append(operand), ...);
-    out_.Write("\r\n");
+    out_.WriteLiteral("\r\n");
   }
 
   // A line written exactly as given, with CR LF.
   void Line(std::string_view text) {
     out_.Write(text);
-    out_.Write("\r\n");
+    out_.WriteLiteral("\r\n");
   }
-  void EmptyLine() { out_.Write("\r\n"); }
+  void EmptyLine() { out_.WriteLiteral("\r\n"); }
   // Bytes without a line end (the file's last line).
   void Text(std::string_view text) { out_.Write(text); }
 
@@ -77,7 +77,11 @@ class Emitter {
   void Append(Number number) {
     out_.WriteNumber(static_cast<long long>(number));
   }
-  void Append(const char* text) { out_.Write(text); }
+  // A string literal's length is known here, so no strlen at run time.
+  template <std::size_t N>
+  void Append(const char (&text)[N]) {
+    out_.WriteLiteral(text);
+  }
 
   OutputFile& out_;
 };

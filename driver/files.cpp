@@ -67,44 +67,45 @@ OutputFile::~OutputFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-void OutputFile::WriteNumber(long long value) {
-  if (value >= 0 && value < 100 && end_ - next_ >= 2) {
-    // The common case, token codes and small constants: no loop, no copy.
-    auto v = static_cast<unsigned>(value);
-    if (v >= 10) *next_++ = static_cast<char>('0' + v / 10);
-    *next_++ = static_cast<char>('0' + v % 10);
-    return;
+void OutputFile::WriteLongNumber(long long value) {
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  if (end_ - next_ < 24) {  // rare: make room first, then write in place
+    Flush();
+    if (buffer_ == nullptr) {
+      char digits[24];
+      char* start = digits + sizeof digits;
+      do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+      } while (magnitude != 0);
+      if (value < 0) *--start = '-';
+      WriteLong(std::string_view(start, static_cast<std::size_t>(digits + sizeof digits - start)));
+      return;
+    }
   }
-  // Digits are produced from the right, two at a time, into a small array.
+  if (value < 0) *next_++ = '-';
+  int count = 1;
+  for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
+  // Digits from the right, two at a time, straight into the buffer.
   static constexpr char kPairs[] =
       "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
       "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
       "888990919293949596979899";
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* start = end;
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
+  char* digit = next_ + count;
+  next_ = digit;
   while (magnitude >= 100) {
     auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
     magnitude /= 100;
-    *--start = kPairs[pair + 1];
-    *--start = kPairs[pair];
+    *--digit = kPairs[pair + 1];
+    *--digit = kPairs[pair];
   }
   if (magnitude >= 10) {
     auto pair = static_cast<std::size_t>(magnitude) * 2;
-    *--start = kPairs[pair + 1];
-    *--start = kPairs[pair];
+    *--digit = kPairs[pair + 1];
+    *--digit = kPairs[pair];
   } else {
-    *--start = static_cast<char>('0' + magnitude);
-  }
-  if (value < 0) *--start = '-';
-  auto size = static_cast<std::size_t>(end - start);
-  if (size <= static_cast<std::size_t>(end_ - next_)) {
-    std::memcpy(next_, start, size);
-    next_ += size;
-  } else {
-    WriteLong(std::string_view(start, size));
+    *--digit = static_cast<char>('0' + magnitude);
   }
 }
 

@@ -37,6 +37,16 @@ class OutputFile {
     std::memcpy(next_, bytes.data(), bytes.size());
     next_ += bytes.size();
   }
+  // A string literal: its length is a constant, so the copy is a few moves.
+  template <std::size_t N>
+  void WriteLiteral(const char (&text)[N]) {
+    if (N - 1 > static_cast<std::size_t>(end_ - next_)) {
+      WriteLong(std::string_view(text, N - 1));
+      return;
+    }
+    std::memcpy(next_, text, N - 1);
+    next_ += N - 1;
+  }
   void Put(char c) {
     if (next_ == end_) {
       WriteLong(std::string_view(&c, 1));
@@ -58,13 +68,23 @@ class OutputFile {
     }
   }
   // Appends the decimal digits of a value.
-  void WriteNumber(long long value);
+  void WriteNumber(long long value) {
+    if (value >= 0 && value < 100 && end_ - next_ >= 2) {
+      // The common case, token codes and small constants: no loop, no call.
+      auto v = static_cast<unsigned>(value);
+      if (v >= 10) *next_++ = static_cast<char>('0' + v / 10);
+      *next_++ = static_cast<char>('0' + v % 10);
+      return;
+    }
+    WriteLongNumber(value);
+  }
   void Flush();
   // Flushes and closes; reports a failed write or close as IoError.
   void Close();
 
  private:
   void WriteLong(std::string_view bytes);
+  void WriteLongNumber(long long value);
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::unique_ptr<char[]> buffer_;
   char* next_ = nullptr;

@@ -1,6 +1,8 @@
 #include "scanner/scanner.h"
 
-#include <string>
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "driver/diagnostics.h"
 #include "driver/widths.h"
@@ -13,9 +15,21 @@ constexpr char kCtrlZ = 26;
 constexpr std::size_t kMaxText = 255;
 constexpr std::size_t kMaxIdentifier = 20;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
+// Character classes by byte value: one table lookup per test.
+enum : std::uint8_t { kOther = 0, kBlank = 1, kDigit = 2, kLetter = 4 };
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  classes[' '] = classes['\n'] = classes['\r'] = kBlank;
+  for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = kDigit;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = kLetter;
+  for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = kLetter;
+  return classes;
+}();
+std::uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+bool IsDigit(char c) { return ClassOf(c) == kDigit; }
+bool IsLetter(char c) { return ClassOf(c) == kLetter; }
+bool IsLetterOrDigit(char c) { return (ClassOf(c) & (kLetter | kDigit)) != 0; }
+bool IsBlank(char c) { return ClassOf(c) == kBlank; }
 
 // The source as the scanner sees it: a Ctrl-Z ends it, and reading past the
 // end gives Ctrl-Z.
@@ -46,7 +60,7 @@ class Scanner {
     lexicon_.flags = FeatureFlags{};
     while (!source_.AtEnd()) {
       if (read_next_) current_ = source_.Read();
-      text_.clear();
+      text_length_ = 0;
       ScanToken();
     }
     // A full stop read ahead as the very last character still counts.
@@ -133,13 +147,13 @@ class Scanner {
 
   void ScanWord() {
     std::size_t length = 0;
-    while (IsLetter(current_) || IsDigit(current_)) {
+    while (IsLetterOrDigit(current_)) {
       Append(current_);
       ++length;
       current_ = source_.Read();
     }
     if (length > kMaxIdentifier) ReportError(kLongIdentifier, line_);
-    if (int keyword = FindKeyword(text_); keyword != 0) {
+    if (int keyword = FindKeyword(Text()); keyword != 0) {
       WriteToken(kWordClass, keyword);
       NoteFeature(keyword);
     } else {
@@ -159,7 +173,7 @@ class Scanner {
 
   void ScanDelimiter() {
     char first = current_;
-    text_.push_back(first);
+    Append(first);
     read_next_ = true;
     if (first == '<') {
       ReadSecond([](char c) { return c == '=' || c == '>'; });
@@ -170,7 +184,7 @@ class Scanner {
       if (current_ == '/') ReportError(kCommentNotOpened, line_);
       read_next_ = false;
     }
-    int delimiter = FindDelimiter(text_);
+    int delimiter = FindDelimiter(Text());
     if (delimiter == 0) ReportError(kUnknownCharacter, line_);
     WriteToken(kDelimiterClass, delimiter);
   }
@@ -180,23 +194,25 @@ class Scanner {
   void ReadSecond(Accepts accepts) {
     char c = source_.Read();
     if (accepts(c)) {
-      text_.push_back(c);
+      Append(c);
     } else {
       current_ = c;
       read_next_ = false;
     }
   }
 
+  std::string_view Text() const { return std::string_view(text_, text_length_); }
+
   void Append(char c) {
-    if (text_.size() < kMaxText) text_.push_back(c);
+    if (text_length_ < kMaxText) text_[text_length_++] = c;
   }
 
   // The position of the token text in a list, adding it when it is new.
   std::int64_t Enter(TextList& list) {
-    std::int64_t position = list.Find(text_);
+    std::int64_t position = list.Find(Text());
     if (position != 0) return position;
     if (list.size() >= kCounterMax) ReportError(kOutOfLimits, line_);
-    return list.Add(text_);
+    return list.Add(Text());
   }
 
   void WriteToken(char token_class, std::int64_t code) {
@@ -209,7 +225,8 @@ class Scanner {
   Lexicon& lexicon_;
   char current_ = 0;
   bool read_next_ = true;
-  std::string text_;
+  char text_[kMaxText];  // the token's text, cut at 255 characters
+  std::size_t text_length_ = 0;
   LineNumber line_ = 1;
 };
 
