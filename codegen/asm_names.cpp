@@ -10,6 +10,7 @@ constexpr std::string_view kAssemblerReserved[] = {
 #include "codegen/assembler_reserved_words.inc"
 };
 
+// clang-format off
 // Names the output itself defines: segments, procedures and the labels of
 // the runtime routines (upper case).
 constexpr std::string_view kOwnNames[] = {
@@ -26,12 +27,28 @@ constexpr std::string_view kOwnNames[] = {
     "WHILEINFLOOD", "CVZAL", "STECKNOTNIL1", "STECKNIL", "NOTFLAG", "NEXTIFINFLOOD1",
     "NEXTIFINFLOOD2", "NEXTIFINFLOOD3", "NEXTIFINFLOOD4", "NILINSTECK", "ENDFLOOD",
 };
+// clang-format on
 
 // Families of numbered labels: the text followed by decimal digits.
 constexpr std::string_view kNumberedFamilies[] = {
-    "COOLJMP", "THEN", "AFTERTHEN", "AFTERELSE", "FOR", "ENDFOR", "LITERALTOPER", "CHISTKA",
-    "POLOGIT", "NOTOTR", "INPUTSYMBOL", "ENDINPUT", "ENDREAD", "METKAREAD", "NEGREAD",
-    "NERAVNOX1X2GLOBAL", "NERAVNOY1Y2GLOBAL", "ENDALLLINE",
+    "COOLJMP",
+    "THEN",
+    "AFTERTHEN",
+    "AFTERELSE",
+    "FOR",
+    "ENDFOR",
+    "LITERALTOPER",
+    "CHISTKA",
+    "POLOGIT",
+    "NOTOTR",
+    "INPUTSYMBOL",
+    "ENDINPUT",
+    "ENDREAD",
+    "METKAREAD",
+    "NEGREAD",
+    "NERAVNOX1X2GLOBAL",
+    "NERAVNOY1Y2GLOBAL",
+    "ENDALLLINE",
 };
 
 std::string UpperCase(std::string_view name) {

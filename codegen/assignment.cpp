@@ -8,7 +8,7 @@ namespace {
 // What the store needs to know about one assignment.
 struct Assignment {
   const VariableRecord* target = nullptr;
-  bool element = false;                      // the target is an array element
+  bool element = false;                          // the target is an array element
   const VariableRecord* source_array = nullptr;  // a string source that is an element
 };
 

@@ -20,23 +20,37 @@ void CompileWordStatement(CodeGenerator& g) {
   std::int64_t keyword = g.token.number;
   if (NeedsGraphics(keyword) && !g.lexicon.flags.init_graph) g.Fail(kNoGraphicsInit);
   switch (keyword) {
-    case kIf: return CompileIf(g);
-    case kFor: return CompileFor(g);
+    case kIf:
+      return CompileIf(g);
+    case kFor:
+      return CompileFor(g);
     case kWrite:
     case kWriteln:
-    case kWriteXY: return CompileWrite(g);
+    case kWriteXY:
+      return CompileWrite(g);
     case kRead:
-    case kReadln: return CompileRead(g);
-    case kClrScr: return CompileClrScr(g);
-    case kAnyKey: return CompileAnyKey(g);
-    case kInitGraph: return CompileInitGraph(g);
-    case kCloseGraph: return CompileCloseGraph(g);
-    case kPutPix: return CompilePointStatement(g, true);
-    case kSmallFlood: return CompilePointStatement(g, false);
-    case kCircle: return CompileCircle(g);
-    case kLine: return CompileLineStatement(g, true);
-    case kRectangle: return CompileLineStatement(g, false);
-    default: g.Fail(kNoStatement);
+    case kReadln:
+      return CompileRead(g);
+    case kClrScr:
+      return CompileClrScr(g);
+    case kAnyKey:
+      return CompileAnyKey(g);
+    case kInitGraph:
+      return CompileInitGraph(g);
+    case kCloseGraph:
+      return CompileCloseGraph(g);
+    case kPutPix:
+      return CompilePointStatement(g, true);
+    case kSmallFlood:
+      return CompilePointStatement(g, false);
+    case kCircle:
+      return CompileCircle(g);
+    case kLine:
+      return CompileLineStatement(g, true);
+    case kRectangle:
+      return CompileLineStatement(g, false);
+    default:
+      g.Fail(kNoStatement);
   }
 }
 
@@ -60,7 +74,8 @@ const VariableRecord& CodeGenerator::LookUpVariable() const {
   const auto& index = variables.record_of_identifier;
   std::int64_t code = token.number;
   if (token.token_class != kIdentifierClass || code < 1 ||
-      code >= static_cast<std::int64_t>(index.size()) || index[static_cast<std::size_t>(code)] < 0) {
+      code >= static_cast<std::int64_t>(index.size()) ||
+      index[static_cast<std::size_t>(code)] < 0) {
     Fail(kUnknownVariable);
   }
   return variables.records[static_cast<std::size_t>(index[static_cast<std::size_t>(code)])];

@@ -9,13 +9,20 @@ namespace {
 std::string_view ComparisonJump(const Token& t) {
   if (t.token_class != kDelimiterClass) return {};
   switch (t.number) {
-    case kEqual: return "je";
-    case kGreater: return "jg";
-    case kLess: return "jl";
-    case kGreaterEqual: return "jge";
-    case kLessEqual: return "jle";
-    case kNotEqual: return "jne";
-    default: return {};
+    case kEqual:
+      return "je";
+    case kGreater:
+      return "jg";
+    case kLess:
+      return "jl";
+    case kGreaterEqual:
+      return "jge";
+    case kLessEqual:
+      return "jle";
+    case kNotEqual:
+      return "jne";
+    default:
+      return {};
   }
 }
 

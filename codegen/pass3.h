@@ -37,16 +37,16 @@ struct CodeGenerator {
   bool seen_word = false;            // a WORD operand (decides the width of printed numbers)
   bool seen_large_constant = false;  // a constant above 127 (likewise)
   Counter index_depth = 0;
-  int expression_depth = 0;          // open expressions, against runaway nesting
+  int expression_depth = 0;  // open expressions, against runaway nesting
 
   // Label counters; each is advanced before its value is used.
-  LabelNumber label_counter = 0;         // CoolJmp
-  LabelNumber if_counter = 0;            // Then, AfterTHEN, AfterELSE
-  LabelNumber for_counter = 0;           // For, EndFor
+  LabelNumber label_counter = 0;           // CoolJmp
+  LabelNumber if_counter = 0;              // Then, AfterTHEN, AfterELSE
+  LabelNumber for_counter = 0;             // For, EndFor
   LabelNumber literal_to_per_counter = 0;  // LiteralToPer
-  LabelNumber write_number_counter = 0;  // Chistka, Pologit, NotOtr
-  LabelNumber read_counter = 0;          // InputSymbol, EndInput, EndRead, MetkaRead, NegRead
-  LabelNumber draw_line_counter = 0;     // NeRavnoX1X2Global, NeRavnoY1Y2Global, EndAllLine
+  LabelNumber write_number_counter = 0;    // Chistka, Pologit, NotOtr
+  LabelNumber read_counter = 0;            // InputSymbol, EndInput, EndRead, MetkaRead, NegRead
+  LabelNumber draw_line_counter = 0;       // NeRavnoX1X2Global, NeRavnoY1Y2Global, EndAllLine
 
   void Next() { reader.Read(token); }
   [[noreturn]] void Fail(ErrorCode code) const { ReportError(code, reader.line()); }

@@ -497,8 +497,8 @@ void WriteBody(Emitter& out, std::string_view body, int column) {
   }
 }
 
-void WriteRoutine(Emitter& out, std::string_view head, std::string_view body,
-                  std::string_view end, int column = Emitter::kMnemonicColumn) {
+void WriteRoutine(Emitter& out, std::string_view head, std::string_view body, std::string_view end,
+                  int column = Emitter::kMnemonicColumn) {
   out.Line(head);
   WriteBody(out, body, column);
   out.Line(end);

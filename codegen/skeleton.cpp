@@ -67,10 +67,10 @@ void WriteRuntimeCells(Emitter& out, bool graphics) {
     std::string_view directive;
   };
   constexpr Cell kGraphicsCells[] = {
-      {"@VR", "db"},    {"@Xi", "dw"},     {"@Yi", "dw"},      {"@di", "dw"},    {"@cv", "db"},
-      {"@cvzal", "db"}, {"@cvvn", "db"},   {"@Pr", "dw"},      {"@SmeshX", "dw"}, {"@SmeshY", "dw"},
-      {"@decY", "dw"},  {"@Xi2", "dw"},    {"@Yi2", "dw"},     {"@dX", "dw"},    {"@dY", "dw"},
-      {"@S1", "dw"},    {"@S2", "dw"},     {"@e", "dw"},       {"@ince", "dw"},  {"@obmen", "db"},
+      {"@VR", "db"},      {"@Xi", "dw"},   {"@Yi", "dw"},  {"@di", "dw"},     {"@cv", "db"},
+      {"@cvzal", "db"},   {"@cvvn", "db"}, {"@Pr", "dw"},  {"@SmeshX", "dw"}, {"@SmeshY", "dw"},
+      {"@decY", "dw"},    {"@Xi2", "dw"},  {"@Yi2", "dw"}, {"@dX", "dw"},     {"@dY", "dw"},
+      {"@S1", "dw"},      {"@S2", "dw"},   {"@e", "dw"},   {"@ince", "dw"},   {"@obmen", "db"},
       {"@SchSteck", "dw"}};
   for (const Cell& cell : kGraphicsCells) out.Data(cell.name, cell.directive, "0");
 }

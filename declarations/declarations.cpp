@@ -44,8 +44,7 @@ class DeclarationPass {
       if (token_.token_class == kIdentifierClass) {
         if (!ReadNames()) return;
         ReadType();
-      } else if (EndsDeclarations() || first_group ||
-                 token_.token_class == kEndOfFileClass) {
+      } else if (EndsDeclarations() || first_group || token_.token_class == kEndOfFileClass) {
         return;
       } else {
         ReadType();  // no names: the type goes to the previous group again
@@ -195,23 +194,34 @@ std::int64_t StorageBytes(const VariableRecord& record) {
 
 TypeWord TypeWordOf(std::int64_t keyword) {
   switch (keyword) {
-    case kInteger: return TypeWord::kInteger;
-    case kWord: return TypeWord::kWord;
-    case kByte: return TypeWord::kByte;
-    case kChar: return TypeWord::kChar;
-    case kBoolean: return TypeWord::kBoolean;
-    case kString: return TypeWord::kString;
-    default: return TypeWord::kNone;
+    case kInteger:
+      return TypeWord::kInteger;
+    case kWord:
+      return TypeWord::kWord;
+    case kByte:
+      return TypeWord::kByte;
+    case kChar:
+      return TypeWord::kChar;
+    case kBoolean:
+      return TypeWord::kBoolean;
+    case kString:
+      return TypeWord::kString;
+    default:
+      return TypeWord::kNone;
   }
 }
 
 int TypeSize(TypeWord type) {
   switch (type) {
     case TypeWord::kInteger:
-    case TypeWord::kWord: return 2;
-    case TypeWord::kString: return 256;
-    case TypeWord::kNone: return 0;
-    default: return 1;
+    case TypeWord::kWord:
+      return 2;
+    case TypeWord::kString:
+      return 256;
+    case TypeWord::kNone:
+      return 0;
+    default:
+      return 1;
   }
 }
 

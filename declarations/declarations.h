@@ -32,9 +32,9 @@ struct VariableRecord {
   TypeWord type = TypeWord::kNone;  // the simple type, or the element type of an array
   Bound low = 0;
   Bound high = 0;
-  std::string low_text;   // the lower bound in plain decimal
-  LineNumber line = 0;    // where the name was declared
-  std::string asm_name;   // the name as the output spells it (set by pass 3)
+  std::string low_text;  // the lower bound in plain decimal
+  LineNumber line = 0;   // where the name was declared
+  std::string asm_name;  // the name as the output spells it (set by pass 3)
 
   bool Is(TypeWord wanted) const { return !is_array && type == wanted; }
 };

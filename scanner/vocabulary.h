@@ -15,6 +15,7 @@ inline constexpr char kWordClass = 'S';
 inline constexpr char kDelimiterClass = 'R';
 inline constexpr char kEndOfFileClass = 26;
 
+// clang-format off
 // Reserved words by number.
 enum Keyword : int {
   kBegin = 1, kEnd, kIf, kThen, kElse, kVar, kInteger, kArray, kByte, kWord, kType, kString,
@@ -29,6 +30,7 @@ enum Delimiter : int {
   kCloseParen, kOpenBracket, kCloseBracket, kGreater, kLess, kGreaterEqual, kLessEqual,
   kNotEqual, kAssign, kOpenBrace, kCloseBrace, kLineEnd, kDoubleQuote
 };
+// clang-format on
 
 inline constexpr int kKeywordCount = 37;
 inline constexpr int kDelimiterCount = 23;

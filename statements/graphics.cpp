@@ -35,7 +35,6 @@ void CompilePushedCoordinate(CodeGenerator& g) {
   if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
 }
 
-
 void CompilePointStatement(CodeGenerator& g, bool put_pixel) {
   CompileArguments(g, 2);
   g.out.Instruction("pop", "DX");
@@ -99,7 +98,7 @@ void CompileGetPix(CodeGenerator& g) {
   g.out.Instruction("mov", "BH,0");
   g.out.Instruction("int", "10h");
   g.out.Instruction("mov", "AH,0");  // the colour is the byte in AL
-  g.Next();  // the ")" that closes the operand, not checked
+  g.Next();                          // the ")" that closes the operand, not checked
   g.record_types = false;
   g.ClearOperandTypes();
   g.need_next_token = true;

@@ -54,7 +54,9 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-std::string Quoted(const fs::path& path) { return std::string("'").append(path.string()).append("'"); }
+std::string Quoted(const fs::path& path) {
+  return std::string("'").append(path.string()).append("'");
+}
 
 int RunShell(const std::string& command) {
   int status = std::system(command.c_str());
@@ -65,8 +67,9 @@ int RunShell(const std::string& command) {
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
   std::size_t i = 0;
   while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
-  std::size_t line = 1 + static_cast<std::size_t>(std::count(expected.begin(),
-      expected.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
+  std::size_t line =
+      1 + static_cast<std::size_t>(std::count(
+              expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(i), '\n'));
   auto around = [i](const std::string& s) {
     std::size_t from = i < 40 ? 0 : i - 40;
     return s.substr(from, 80);
@@ -120,13 +123,13 @@ void CompareWithExpected(const fs::path& case_dir, const CaseRun& run, const std
     auto expected = ReadFile(case_dir / name);
     if (!expected) continue;
     std::string actual = ReadFile(run.directory / name).value_or("<missing>");
-    EXPECT_TRUE(*expected == actual) << where << ": " << name << " differs, "
-                                     << FirstDifference(*expected, actual);
+    EXPECT_TRUE(*expected == actual)
+        << where << ": " << name << " differs, " << FirstDifference(*expected, actual);
   }
   if (auto expected = ReadFile(case_dir / "console")) {
     std::string actual = ReadFile(run.directory / "console.out").value_or("");
-    EXPECT_TRUE(*expected == actual) << where << ": console differs, "
-                                     << FirstDifference(*expected, actual);
+    EXPECT_TRUE(*expected == actual)
+        << where << ": console differs, " << FirstDifference(*expected, actual);
   }
   EXPECT_EQ(ReadFile(run.directory / "Error.lst").value_or("<missing>"), "")
       << where << ": Error.lst must exist and be empty";

@@ -44,16 +44,16 @@ TEST_P(CompilerFailures, PrintOneReportLineAndExitWithOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompilerFailures,
-    testing::Values(FailureCase{"UnclosedComment", "VAR a: BYTE;\r\n/* open", {6, 2}},
-                    FailureCase{"NoBegin", "\r\n\r\na := 1", {3, 3}},
-                    FailureCase{"NoSemicolonAfterAssignment", "VAR a: BYTE;\r\nBEGIN a := 1\r\nEND.", {16, 3}},
-                    FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}}),
+    testing::Values(
+        FailureCase{"UnclosedComment", "VAR a: BYTE;\r\n/* open", {6, 2}},
+        FailureCase{"NoBegin", "\r\n\r\na := 1", {3, 3}},
+        FailureCase{"NoSemicolonAfterAssignment", "VAR a: BYTE;\r\nBEGIN a := 1\r\nEND.", {16, 3}},
+        FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diagnostics, ReportLinesAreCp866) {
   // "ОТСУТСТВУЕТ BEGIN"
-  EXPECT_EQ(ReportLine({3, 12}),
-            "(12): \x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 BEGIN\r\n");
+  EXPECT_EQ(ReportLine({3, 12}), "(12): \x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 BEGIN\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "declarations/declarations.h"
+
 #include <gtest/gtest.h>
 
-#include "declarations/declarations.h"
 #include "test_support.h"
 
 namespace tc {
@@ -93,33 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
                          {"s", "ARRAY[1..3]STRING", 768},
                          {"w", "ARRAY[1..2]WORD", 4},
                          {"f", "ARRAY[1..4]BOOLEAN", 4}}},
-        DeclarationCase{"BoundsInPlainDecimal", "VAR c: ARRAY[007..9] OF CHAR; BEGIN",
+        DeclarationCase{"BoundsInPlainDecimal",
+                        "VAR c: ARRAY[007..9] OF CHAR; BEGIN",
                         {{"c", "ARRAY[7..9]CHAR", 3}}},
         DeclarationCase{"NoVarSection", "BEGIN a := 1 END.", {}},
         DeclarationCase{"VarThenBegin", "VAR BEGIN END.", {}},
-        DeclarationCase{"TypeAndConstEndThePass",
-                        "VAR a: BYTE; TYPE b: INTEGER; BEGIN",
-                        {{"a", "BYTE", 1}}},
+        DeclarationCase{
+            "TypeAndConstEndThePass", "VAR a: BYTE; TYPE b: INTEGER; BEGIN", {{"a", "BYTE", 1}}},
         DeclarationCase{"LaterGroupWithoutNamesRetypesThePrevious",
                         "VAR a: INTEGER; 5 BYTE; BEGIN",
                         {{"a", "BYTE", 1}}},
         DeclarationCase{"NoColonEndsQuietlyButLeavesNoType", "VAR a INTEGER; BEGIN", {}, 10, 1},
-        DeclarationCase{"MissingSemicolonReportsTheNextLine",
-                        "VAR a: INTEGER\r\nBEGIN", {}, 30, 2},
+        DeclarationCase{"MissingSemicolonReportsTheNextLine", "VAR a: INTEGER\r\nBEGIN", {}, 30, 2},
         DeclarationCase{"NameFollowedBySemicolon", "VAR a;", {}, 10, 1},
         DeclarationCase{"NoOfWritesANoteAndLeavesNoType",
-                        "VAR a: ARRAY[1..5] INTEGER; BEGIN", {}, 10, 1,
+                        "VAR a: ARRAY[1..5] INTEGER; BEGIN",
+                        {},
+                        10,
+                        1,
                         "\x8d\xa5\xe2 \x92\x88\x8f\x80"},
         DeclarationCase{"NoteThenDiagnosticOnTheSameLine",
-                        "VAR a: ARRAY 1..5] OF INTEGER BEGIN", {}, 30, 1,
+                        "VAR a: ARRAY 1..5] OF INTEGER BEGIN",
+                        {},
+                        30,
+                        1,
                         "\x8d\xa5\xe2 ["},
         DeclarationCase{"NonIdentifierAfterComma", "VAR a, 5: INTEGER; BEGIN", {}, 10, 1},
         DeclarationCase{"LiteralAfterName", "VAR a \"x\": INTEGER; BEGIN", {}, 10, 1},
         DeclarationCase{"EndOfFileInsideNames", "VAR a, b", {}, 10, 1},
         DeclarationCase{"BoundThatIsNotANumber", "VAR a: ARRAY[x..5] OF BYTE; BEGIN", {}, 26, 1},
         DeclarationCase{"UpperBoundBelowLower", "VAR a: ARRAY[5..1] OF BYTE; BEGIN", {}, 27, 1},
-        DeclarationCase{"BoundTooLarge", "VAR a: ARRAY[1..99999999999] OF BYTE; BEGIN", {}, 27,
-                        1},
+        DeclarationCase{"BoundTooLarge", "VAR a: ARRAY[1..99999999999] OF BYTE; BEGIN", {}, 27, 1},
         DeclarationCase{"TypeThatIsNotATypeWord", "VAR a: BEGIN; BEGIN", {}, 30, 1},
         DeclarationCase{"TypeThatIsAnIdentifier", "VAR a: foo; BEGIN", {}, 30, 1},
         DeclarationCase{"NameDeclaredTwice", "VAR a: BYTE;\r\nA: INTEGER; BEGIN", {}, 10, 2}),

@@ -23,35 +23,34 @@ TEST_P(ScannerTokens, WritesTheTokenFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScannerTokens,
-    testing::Values(
-        TokenCase{"TwoLineExample", "VAR a: INTEGER;\r\nBEGIN a := 5 END.",
-                  "S6I1R4S7R3R22S1I1R19C1S2R2"},
-        TokenCase{"Empty", "", ""},
-        TokenCase{"OnlyBlanksAndComments", "  /* nothing */  ", ""},
-        TokenCase{"LineFeedOnlyGivesNoLineEnds", "a\nb\n", "I1I2"},
-        TokenCase{"CarriageReturnOnly", "a\rb\r ", "I1R22I2R22"},
-        TokenCase{"DollarIsALineEndRecord", "a$b", "I1R22I2"},
-        TokenCase{"BracesAreDelimiters", "{}", "R20R21"},
-        TokenCase{"NumberThenIdentifier", "12ab a12", "C1I1I2"},
-        TokenCase{"DecimalPointSplitsNumbers", "12.5", "C1R2C2"},
-        TokenCase{"TwoCharacterDelimiters", "<> < > = < : = == <= >= :=",
-                  "R18R15R14R5R15R4R5R5R5R17R16R19"},
-        TokenCase{"CommentClosedByTwoStars", "/* x **/a ", "I1"},
-        TokenCase{"CommentOfStarsOnly", "/***/a ", "I1"},
-        TokenCase{"SlashAfterOpeningDoesNotClose", "/*/ x */a ", "I1"},
-        TokenCase{"StarBlankSlash", "* /", "R8R9"},
-        TokenCase{"ReservedWordsInAnyCase", "begin Circle END", "S1S32S2"},
-        TokenCase{"FinalFullStopAfterWord", "END.", "S2R2"},
-        TokenCase{"FinalFullStopAfterBlank", "END .", "S2R2"},
-        TokenCase{"LastReadAheadCharacterIsDropped", "a;", "I1"},
-        TokenCase{"CtrlZEndsTheSource", "END.\x1a", "S2R2"},
-        TokenCase{"CtrlZInTheMiddleEndsTheSourceThere", "a\x1a b c", "I1"},
-        TokenCase{"SameIdentifierAnyCase", "Abc ABC abc", "I1I1I1"},
-        TokenCase{"LeadingZerosMakeAnotherNumber", "7 007 7", "C1C2C1"},
-        TokenCase{"EmptyLiteral", "\"\"", "L1"},
-        TokenCase{"LiteralSpanningLines", "\"a\r\nb\" x", "L1I1"},
-        TokenCase{"CommentLineEndsWriteNothing", "a/*\r\n*/b ", "I1I2"},
-        TokenCase{"TwentyLetterIdentifier", "abcdefghijabcdefghij", "I1"}),
+    testing::Values(TokenCase{"TwoLineExample", "VAR a: INTEGER;\r\nBEGIN a := 5 END.",
+                              "S6I1R4S7R3R22S1I1R19C1S2R2"},
+                    TokenCase{"Empty", "", ""},
+                    TokenCase{"OnlyBlanksAndComments", "  /* nothing */  ", ""},
+                    TokenCase{"LineFeedOnlyGivesNoLineEnds", "a\nb\n", "I1I2"},
+                    TokenCase{"CarriageReturnOnly", "a\rb\r ", "I1R22I2R22"},
+                    TokenCase{"DollarIsALineEndRecord", "a$b", "I1R22I2"},
+                    TokenCase{"BracesAreDelimiters", "{}", "R20R21"},
+                    TokenCase{"NumberThenIdentifier", "12ab a12", "C1I1I2"},
+                    TokenCase{"DecimalPointSplitsNumbers", "12.5", "C1R2C2"},
+                    TokenCase{"TwoCharacterDelimiters",
+                              "<> < > = < : = == <= >= :=", "R18R15R14R5R15R4R5R5R5R17R16R19"},
+                    TokenCase{"CommentClosedByTwoStars", "/* x **/a ", "I1"},
+                    TokenCase{"CommentOfStarsOnly", "/***/a ", "I1"},
+                    TokenCase{"SlashAfterOpeningDoesNotClose", "/*/ x */a ", "I1"},
+                    TokenCase{"StarBlankSlash", "* /", "R8R9"},
+                    TokenCase{"ReservedWordsInAnyCase", "begin Circle END", "S1S32S2"},
+                    TokenCase{"FinalFullStopAfterWord", "END.", "S2R2"},
+                    TokenCase{"FinalFullStopAfterBlank", "END .", "S2R2"},
+                    TokenCase{"LastReadAheadCharacterIsDropped", "a;", "I1"},
+                    TokenCase{"CtrlZEndsTheSource", "END.\x1a", "S2R2"},
+                    TokenCase{"CtrlZInTheMiddleEndsTheSourceThere", "a\x1a b c", "I1"},
+                    TokenCase{"SameIdentifierAnyCase", "Abc ABC abc", "I1I1I1"},
+                    TokenCase{"LeadingZerosMakeAnotherNumber", "7 007 7", "C1C2C1"},
+                    TokenCase{"EmptyLiteral", "\"\"", "L1"},
+                    TokenCase{"LiteralSpanningLines", "\"a\r\nb\" x", "L1I1"},
+                    TokenCase{"CommentLineEndsWriteNothing", "a/*\r\n*/b ", "I1I2"},
+                    TokenCase{"TwentyLetterIdentifier", "abcdefghijabcdefghij", "I1"}),
     [](const testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
 
 TEST(Scanner, KeepsLiteralTextsWithLineEnds) {
@@ -108,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"LiteralNotClosed", "\r\n\"abc\r\n", kLiteralNotClosed, 2, "R22"},
         DiagnosticCase{"CommentNotOpened", "a */", kCommentNotOpened, 1, "I1"},
         DiagnosticCase{"LinesCountedInComments", "/*\r\n\r\n*/ #", kUnknownCharacter, 3, ""}),
-    [](const testing::TestParamInfo<DiagnosticCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DiagnosticCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace tc
