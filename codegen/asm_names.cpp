@@ -27,29 +27,14 @@ constexpr std::string_view kOwnNames[] = {
     "WHILEINFLOOD", "CVZAL", "STECKNOTNIL1", "STECKNIL", "NOTFLAG", "NEXTIFINFLOOD1",
     "NEXTIFINFLOOD2", "NEXTIFINFLOOD3", "NEXTIFINFLOOD4", "NILINSTECK", "ENDFLOOD",
 };
-// clang-format on
 
 // Families of numbered labels: the text followed by decimal digits.
 constexpr std::string_view kNumberedFamilies[] = {
-    "COOLJMP",
-    "THEN",
-    "AFTERTHEN",
-    "AFTERELSE",
-    "FOR",
-    "ENDFOR",
-    "LITERALTOPER",
-    "CHISTKA",
-    "POLOGIT",
-    "NOTOTR",
-    "INPUTSYMBOL",
-    "ENDINPUT",
-    "ENDREAD",
-    "METKAREAD",
-    "NEGREAD",
-    "NERAVNOX1X2GLOBAL",
-    "NERAVNOY1Y2GLOBAL",
-    "ENDALLLINE",
+    "COOLJMP", "THEN", "AFTERTHEN", "AFTERELSE", "FOR", "ENDFOR", "LITERALTOPER", "CHISTKA",
+    "POLOGIT", "NOTOTR", "INPUTSYMBOL", "ENDINPUT", "ENDREAD", "METKAREAD", "NEGREAD",
+    "NERAVNOX1X2GLOBAL", "NERAVNOY1Y2GLOBAL", "ENDALLLINE",
 };
+// clang-format on
 
 std::string UpperCase(std::string_view name) {
   std::string upper(name);
