@@ -19,16 +19,16 @@ class Emitter {
 
   // "mov  AX,5": the mnemonic ends in column 21, two spaces, the operand
   // parts one after another (texts and numbers), CR LF.
-  template <typename... Parts>
-  void Instruction(std::string_view mnemonic, const Parts&... operand) {
+  template <typename Mnemonic, typename... Parts>
+  void Instruction(const Mnemonic& mnemonic, const Parts&... operand) {
     InstructionEndingAt(kMnemonicColumn, mnemonic, operand...);
   }
 
   // An instruction line whose mnemonic ends in another column.
-  template <typename... Parts>
-  void InstructionEndingAt(int column, std::string_view mnemonic, const Parts&... operand) {
-    Spaces(column - static_cast<int>(mnemonic.size()));
-    out_.Write(mnemonic);
+  template <typename Mnemonic, typename... Parts>
+  void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
+    Spaces(column - static_cast<int>(TextSize(mnemonic)));
+    Append(mnemonic);
     if constexpr (sizeof...(Parts) > 0) {
       out_.WriteLiteral("  ");
       (Append(operand), ...);
@@ -72,6 +72,11 @@ class Emitter {
   }
 
  private:
+  static std::size_t TextSize(std::string_view text) { return text.size(); }
+  template <std::size_t N>
+  static constexpr std::size_t TextSize(const char (&)[N]) {
+    return N - 1;
+  }
   void Append(std::string_view text) { out_.Write(text); }
   template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
   void Append(Number number) {
