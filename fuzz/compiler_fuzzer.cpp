@@ -105,7 +105,7 @@ bool IsOneReportLine(std::string_view text) {
   if (i < text.size() && text[i] == '-') ++i;
   std::size_t digits_from = i;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  if (i == digits_from || i - digits_from > 6) return false;
+  if (i == digits_from || i - digits_from > 10) return false;
   long line = std::strtol(std::string(text.substr(1, i - 1)).c_str(), nullptr, 10);
   if (line < -tc::kCounterMax - 1 || line > tc::kCounterMax) return false;
   if (text.substr(i, 3) != "): ") return false;

@@ -420,10 +420,7 @@ std::vector<HostileCase> Cases() {
        kSuccess,
        {},
        [](const RunResult& run) {
-         // A stand-in such as /dev/full is never read back.
-         std::string asm_text = fs::is_symlink(run.directory / "ExitAsm.asm")
-                                    ? std::string()
-                                    : ReadFile(run.directory / "ExitAsm.asm");
+         std::string asm_text = ReadFile(run.directory / "ExitAsm.asm");
          EXPECT_NE(asm_text.find(std::string(255, 'q')), std::string::npos);
          EXPECT_EQ(asm_text.find(std::string(256, 'q')), std::string::npos);
        }},
