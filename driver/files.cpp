@@ -198,11 +198,20 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
     return InputFile(std::string_view(found->second));
   }
   if (name.empty()) return std::nullopt;
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
+  // Opened without blocking, so that a named pipe nobody writes to cannot
+  // hold the compiler at the prompt; reads block again afterwards.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
   struct stat info {};
-  if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(file);
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    ::close(fd);
     return std::nullopt;
   }
   return InputFile(file, name);

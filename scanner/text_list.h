@@ -14,8 +14,7 @@ namespace tc {
 class TextList {
  public:
   // Identifiers are the same entry when equal after upper-casing both.
-  explicit TextList(bool ignore_case = false)
-      : ignore_case_(ignore_case), index_(64, Hash{ignore_case}, Equal{ignore_case}) {}
+  explicit TextList(bool ignore_case = false) : index_(64, Hash{ignore_case}, Equal{ignore_case}) {}
 
   // The position of an equal entry, or 0 when there is none.
   std::int64_t Find(std::string_view text) const;
@@ -42,7 +41,6 @@ class TextList {
     bool operator()(std::string_view a, std::string_view b) const;
   };
 
-  bool ignore_case_;
   std::vector<std::string> entries_;
   std::unordered_map<std::string, std::int64_t, Hash, Equal> index_;
 };

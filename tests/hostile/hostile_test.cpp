@@ -27,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -485,6 +486,15 @@ std::vector<HostileCase> Cases() {
        nullptr,
        {Kind::kDiagnostic, 9},
        {Kind::kDiagnostic, 9}},
+      {"SourceIsANamedPipeNobodyWritesTo",
+       [](const fs::path& work) {
+         // Opening must not wait for a writer: the pipe reads as empty.
+         if (mkfifo((work / "source.pas").c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+         return std::string("source.pas\n");
+       },
+       nullptr,
+       {Kind::kDiagnostic, 3, 1},
+       {Kind::kDiagnostic, 3, 1}},
       {"SourceIsADirectory",
        [](const fs::path& work) {
          fs::create_directory(work / "source.pas");
