@@ -17,24 +17,30 @@ namespace {
 
 }  // namespace
 
-OutputFile::OutputFile(std::FILE* file, std::string name)
-    : buffer_(new char[kFlushSize]), file_(file), name_(std::move(name)) {
+OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
+  AllocateBuffer();
+}
+
+OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
+
+void OutputFile::AllocateBuffer() {
+  buffer_.reset(new char[kFlushSize]);
   next_ = buffer_.get();
   end_ = next_ + kFlushSize;
 }
 
-OutputFile::OutputFile(std::string* memory) : buffer_(new char[kFlushSize]), memory_(memory) {
-  next_ = buffer_.get();
-  end_ = next_ + kFlushSize;
+// Makes room for the next bytes: a buffer for a file that was moved from or
+// never opened, otherwise an empty one.
+void OutputFile::MakeRoom() {
+  if (buffer_ == nullptr) {
+    AllocateBuffer();
+  } else {
+    Flush();
+  }
 }
 
 void OutputFile::WriteLong(std::string_view bytes) {
-  if (buffer_ == nullptr) {  // a file that was moved from or never opened
-    buffer_.reset(new char[kFlushSize]);
-    next_ = buffer_.get();
-    end_ = next_ + kFlushSize;
-  }
-  Flush();
+  MakeRoom();
   if (bytes.size() <= kFlushSize) {
     std::memcpy(next_, bytes.data(), bytes.size());
     next_ += bytes.size();
@@ -70,20 +76,7 @@ OutputFile::~OutputFile() {
 void OutputFile::WriteLongNumber(long long value) {
   unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                            : static_cast<unsigned long long>(value);
-  if (end_ - next_ < 24) {  // rare: make room first, then write in place
-    Flush();
-    if (buffer_ == nullptr) {
-      char digits[24];
-      char* start = digits + sizeof digits;
-      do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-      } while (magnitude != 0);
-      if (value < 0) *--start = '-';
-      WriteLong(std::string_view(start, static_cast<std::size_t>(digits + sizeof digits - start)));
-      return;
-    }
-  }
+  if (end_ - next_ < 24) MakeRoom();  // rare: the digits are then written in place
   if (value < 0) *next_++ = '-';
   int count = 1;
   for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
@@ -186,8 +179,14 @@ OutputFile Workspace::Create(const std::string& name) {
 OutputFile Workspace::Reopen(const std::string& name) {
   if (in_memory_) return Create(name);
   int fd = ::open(name.c_str(), O_WRONLY);
-  std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
-  if (file == nullptr) FailFile("cannot create", name);
+  if (fd < 0) FailFile("cannot create", name);
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    FailFile("cannot create", name);
+  }
   return OutputFile(file, name);
 }
 

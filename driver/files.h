@@ -83,6 +83,8 @@ class OutputFile {
   void Close();
 
  private:
+  void AllocateBuffer();
+  void MakeRoom();
   void WriteLong(std::string_view bytes);
   void WriteLongNumber(long long value);
   static constexpr std::size_t kFlushSize = 1 << 16;

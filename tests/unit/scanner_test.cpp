@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scanner/vocabulary.h"
 #include "test_support.h"
 
 namespace tc {
@@ -110,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DiagnosticCase>& info) {
       return std::string(info.param.name);
     });
+
+}  // namespace
+}  // namespace tc
+
+namespace tc {
+namespace {
+
+// The lookup tables beside the vocabulary must find every entry at its own
+// number, in any letter case, and nothing else.
+TEST(Vocabulary, EveryReservedWordIsFoundAtItsNumber) {
+  for (int number = 1; number <= kKeywordCount; ++number) {
+    std::string word(KeywordText(number));
+    EXPECT_EQ(FindKeyword(word), number) << word;
+    for (char& c : word) c = static_cast<char>(c - 'A' + 'a');
+    EXPECT_EQ(FindKeyword(word), number) << word;
+  }
+  EXPECT_EQ(FindKeyword("BEGINS"), 0);
+  EXPECT_EQ(FindKeyword("X"), 0);
+  EXPECT_EQ(FindKeyword(""), 0);
+}
 
 }  // namespace
 }  // namespace tc
