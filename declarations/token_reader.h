@@ -36,19 +36,19 @@ class TokenReader {
   // file is exhausted).
   void Read(Token& token);
   // True when every byte has been read.
-  bool AtEnd() const { return pending_ == kEndOfFileClass; }
+  bool AtEnd() const { return *file_.cursor() == kEndOfFileClass; }
   void Close() { file_.Close(); }
   LineNumber line() const { return line_; }
 
  private:
   void ReadRecord(Token& token);
-  char NextByte() {
-    int c = file_.Get();
-    return c < 0 ? kEndOfFileClass : static_cast<char>(c);
+  void ReadDigitsByteByByte(Token& token);
+  // Makes sure the next byte is buffered (or the end has been reached).
+  void Buffer() {
+    if (file_.cursor() == file_.limit()) file_.ReadMore();
   }
 
   InputFile file_;
-  char pending_ = kEndOfFileClass;
   LineNumber line_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -18,15 +19,19 @@ namespace {
 }  // namespace
 
 OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
+  // The buffer here is the only one: each flush is one write to the file.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
   AllocateBuffer();
 }
 
 OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
 
 void OutputFile::AllocateBuffer() {
-  buffer_.reset(new char[kFlushSize]);
+  // A file's writes are few and large; a string grows by appending anyway.
+  capacity_ = memory_ != nullptr ? kMemoryBufferSize : kFileBufferSize;
+  buffer_.reset(new char[capacity_]);
   next_ = buffer_.get();
-  end_ = next_ + kFlushSize;
+  end_ = next_ + capacity_;
 }
 
 // Makes room for the next bytes: a buffer for a file that was moved from or
@@ -41,7 +46,7 @@ void OutputFile::MakeRoom() {
 
 void OutputFile::WriteLong(std::string_view bytes) {
   MakeRoom();
-  if (bytes.size() <= kFlushSize) {
+  if (bytes.size() <= capacity_) {
     std::memcpy(next_, bytes.data(), bytes.size());
     next_ += bytes.size();
     return;
@@ -60,6 +65,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     if (file_ != nullptr) std::fclose(file_);
     buffer_ = std::move(other.buffer_);
+    capacity_ = std::exchange(other.capacity_, 0);
     next_ = std::exchange(other.next_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
     file_ = std::exchange(other.file_, nullptr);
@@ -123,9 +129,12 @@ void OutputFile::Close() {
 }
 
 InputFile::InputFile(std::FILE* file, std::string name)
-    : file_(file), name_(std::move(name)), chunk_(new char[kChunk]) {}
+    : file_(file), name_(std::move(name)), chunk_(new char[kChunk + 1]) {
+  std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer
+}
 
-InputFile::InputFile(std::string_view memory) : data_(memory.data()), length_(memory.size()) {}
+InputFile::InputFile(std::string_view memory, std::size_t piece)
+    : memory_(memory), piece_(piece), chunk_(new char[kChunk + 1]) {}
 
 InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
 
@@ -134,10 +143,11 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::exchange(other.file_, nullptr);
     name_ = std::move(other.name_);
+    memory_ = std::exchange(other.memory_, std::string_view());
+    piece_ = other.piece_;
     chunk_ = std::move(other.chunk_);
-    data_ = std::exchange(other.data_, nullptr);
-    position_ = std::exchange(other.position_, 0);
-    length_ = std::exchange(other.length_, 0);
+    cursor_ = std::exchange(other.cursor_, kEmpty);
+    limit_ = std::exchange(other.limit_, kEmpty);
   }
   return *this;
 }
@@ -146,23 +156,35 @@ InputFile::~InputFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-int InputFile::Refill() {
-  if (file_ == nullptr) return -1;
-  std::size_t got = std::fread(chunk_.get(), 1, kChunk, file_);
-  if (got == 0) {
-    if (std::ferror(file_)) FailFile("cannot read", name_);
-    return -1;
+bool InputFile::ReadMore() {
+  if (chunk_ == nullptr) return false;
+  std::size_t kept = static_cast<std::size_t>(limit_ - cursor_);
+  std::memmove(chunk_.get(), cursor_, kept);
+  std::size_t got = Fill(chunk_.get() + kept, kChunk - kept);
+  cursor_ = chunk_.get();
+  limit_ = cursor_ + kept + got;
+  chunk_[kept + got] = kSentinel;
+  return got != 0;
+}
+
+// Reads up to "room" bytes into "into" and returns how many came.
+std::size_t InputFile::Fill(char* into, std::size_t room) {
+  if (file_ == nullptr) {
+    std::size_t got = std::min({memory_.size(), room, piece_});
+    if (got != 0) std::memcpy(into, memory_.data(), got);
+    memory_.remove_prefix(got);
+    return got;
   }
-  data_ = chunk_.get();
-  position_ = 1;
-  length_ = got;
-  return static_cast<unsigned char>(data_[0]);
+  std::size_t got = std::fread(into, 1, room, file_);
+  if (got == 0 && std::ferror(file_)) FailFile("cannot read", name_);
+  return got;
 }
 
 void InputFile::Close() {
   if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
-  data_ = nullptr;
-  position_ = length_ = 0;
+  memory_ = std::string_view();
+  chunk_.reset();
+  cursor_ = limit_ = kEmpty;
 }
 
 OutputFile Workspace::Create(const std::string& name) {

@@ -87,8 +87,10 @@ class OutputFile {
   void MakeRoom();
   void WriteLong(std::string_view bytes);
   void WriteLongNumber(long long value);
-  static constexpr std::size_t kFlushSize = 1 << 16;
+  static constexpr std::size_t kFileBufferSize = 1 << 20;
+  static constexpr std::size_t kMemoryBufferSize = 1 << 16;
   std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   char* next_ = nullptr;
   char* end_ = nullptr;
   std::FILE* file_ = nullptr;
@@ -96,33 +98,51 @@ class OutputFile {
   std::string name_;
 };
 
+// Input read in chunks. The buffered bytes not yet taken are
+// [cursor(), limit()), and the byte at limit() is always kSentinel, so a
+// reader can walk the bytes with a plain pointer and stop at the sentinel.
 class InputFile {
  public:
+  static constexpr char kSentinel = 26;
+
   InputFile() = default;
   InputFile(std::FILE* file, std::string name);
-  explicit InputFile(std::string_view memory);
+  // Bytes in memory, handed out at most "piece" at a time (small pieces
+  // let tests put the ends of the buffer anywhere).
+  explicit InputFile(std::string_view memory, std::size_t piece = kChunk);
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
 
+  const char* cursor() const { return cursor_; }
+  const char* limit() const { return limit_; }
+  // Takes the bytes up to "to" (between cursor() and limit()).
+  void Skip(const char* to) { cursor_ = to; }
+  // Moves the bytes not yet taken to the front of the buffer and reads the
+  // next ones after them; false when nothing more came. cursor() and
+  // limit() change.
+  bool ReadMore();
   // The next byte, or -1 when none is left.
   int Get() {
-    if (position_ < length_) return static_cast<unsigned char>(data_[position_++]);
-    return Refill();
+    if (cursor_ == limit_ && !ReadMore()) return -1;
+    return static_cast<unsigned char>(*cursor_++);
   }
   void Close();
 
  private:
-  int Refill();
-  static constexpr std::size_t kChunk = 1 << 16;
+  static constexpr std::size_t kChunk = 1 << 18;
+  static constexpr char kEmpty[1] = {kSentinel};
+  std::size_t Fill(char* into, std::size_t room);
+
   std::FILE* file_ = nullptr;
   std::string name_;
+  std::string_view memory_;  // what an in-memory input has not handed out yet
+  std::size_t piece_ = kChunk;
   std::unique_ptr<char[]> chunk_;
-  const char* data_ = nullptr;
-  std::size_t position_ = 0;
-  std::size_t length_ = 0;
+  const char* cursor_ = kEmpty;
+  const char* limit_ = kEmpty;
 };
 
 // Where the fixed files and the source live: the current directory, or a set

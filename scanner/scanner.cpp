@@ -1,7 +1,9 @@
 #include "scanner/scanner.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "driver/diagnostics.h"
@@ -12,6 +14,7 @@ namespace tc {
 namespace {
 
 constexpr char kCtrlZ = 26;
+static_assert(InputFile::kSentinel == kCtrlZ, "a scan stops at the end of the buffered bytes");
 constexpr std::size_t kMaxText = 255;
 constexpr std::size_t kMaxIdentifier = 20;
 
@@ -31,26 +34,9 @@ bool IsLetter(char c) { return ClassOf(c) == kLetter; }
 bool IsLetterOrDigit(char c) { return (ClassOf(c) & (kLetter | kDigit)) != 0; }
 bool IsBlank(char c) { return ClassOf(c) == kBlank; }
 
-// The source as the scanner sees it: a Ctrl-Z ends it, and reading past the
-// end gives Ctrl-Z.
-class SourceReader {
- public:
-  explicit SourceReader(InputFile& file) : file_(file), next_(file.Get()) {}
-  bool AtEnd() const { return next_ < 0 || next_ == kCtrlZ; }
-  // The character the next Read returns (meaningful when not AtEnd).
-  char Peek() const { return static_cast<char>(next_); }
-  char Read() {
-    if (AtEnd()) return kCtrlZ;
-    char c = static_cast<char>(next_);
-    next_ = file_.Get();
-    return c;
-  }
-
- private:
-  InputFile& file_;
-  int next_;
-};
-
+// A character that the previous token's scan looked at and left unread, and
+// that turns out to be the last one of the source, is dropped; a full stop
+// there still counts as one.
 class Scanner {
  public:
   Scanner(InputFile& source, OutputFile& tokens, Lexicon& lexicon)
@@ -58,20 +44,21 @@ class Scanner {
 
   void Run() {
     lexicon_.flags = FeatureFlags{};
-    while (!source_.AtEnd()) {
-      if (read_next_) current_ = source_.Read();
-      text_length_ = 0;
+    while (HasCharacter(0)) {
+      if (looked_ahead_ && !HasCharacter(1)) {
+        if (Current() == '.') WriteToken(kDelimiterClass, kPeriod);
+        return;
+      }
+      looked_ahead_ = false;
       ScanToken();
     }
-    // A full stop read ahead as the very last character still counts.
-    if (!read_next_ && current_ == '.') WriteToken(kDelimiterClass, kPeriod);
   }
 
  private:
   void ScanToken() {
-    char c = current_;
+    char c = Current();
     if (IsBlank(c)) {
-      ScanBlank();
+      ScanBlanks();
     } else if (c == '"') {
       ScanLiteral();
     } else if (c == '/') {
@@ -85,42 +72,37 @@ class Scanner {
     }
   }
 
-  // A run of blanks at once: each one is handled as if the main loop had
-  // read it, so the character after the run is read by the main loop too.
-  void ScanBlank() {
-    while (true) {
-      if (current_ == '\r') {
-        WriteToken(kDelimiterClass, kLineEnd);
-        line_ = Wrapped(line_ + 1);
+  // A run of blanks; each carriage return is a line-end record.
+  void ScanBlanks() {
+    const char* p = source_.cursor();
+    do {
+      for (; IsBlank(*p); ++p) {
+        if (*p == '\r') {
+          WriteToken(kDelimiterClass, kLineEnd);
+          line_ = Wrapped(line_ + 1);
+        }
       }
-      read_next_ = true;
-      if (source_.AtEnd() || !IsBlank(source_.Peek())) return;
-      current_ = source_.Read();
-    }
+    } while (AtBufferEnd(p));
   }
 
   void ScanLiteral() {
     LineNumber opened = line_;
-    current_ = source_.Read();
-    while (!source_.AtEnd() && current_ != '"') {
-      Append(current_);
-      current_ = source_.Read();
-    }
-    if (current_ != '"') ReportError(kLiteralNotClosed, opened);
-    WriteToken(kLiteralClass, Enter(lexicon_.literals));
-    read_next_ = true;
+    Take(1);
+    std::string_view text = TakeRun([](char c) { return c != '"' && c != kCtrlZ; });
+    if (!HasCharacter(0)) ReportError(kLiteralNotClosed, opened);
+    Take(1);
+    WriteToken(kLiteralClass, Enter(lexicon_.literals, text));
   }
 
   void ScanSlash() {
-    current_ = source_.Read();
-    if (current_ != '*') {
+    Take(1);
+    looked_ahead_ = true;
+    if (!HasCharacter(0) || Current() != '*') {
       WriteToken(kDelimiterClass, kSlash);
-      read_next_ = false;
       return;
     }
+    Take(1);
     SkipComment();
-    current_ = source_.Read();
-    read_next_ = false;
   }
 
   // Skips up to and including the first "*/" after the opening "/*".
@@ -128,8 +110,9 @@ class Scanner {
     LineNumber opened = line_;
     bool after_star = false;
     while (true) {
-      if (source_.AtEnd()) ReportError(kCommentNotClosed, opened);
-      char c = source_.Read();
+      if (!HasCharacter(0)) ReportError(kCommentNotClosed, opened);
+      char c = Current();
+      Take(1);
       if (c == '\r') line_ = Wrapped(line_ + 1);
       if (after_star && c == '/') return;
       after_star = (c == '*');
@@ -137,29 +120,21 @@ class Scanner {
   }
 
   void ScanNumber() {
-    while (IsDigit(current_)) {
-      Append(current_);
-      current_ = source_.Read();
-    }
-    WriteToken(kNumberClass, Enter(lexicon_.numbers));
-    read_next_ = false;
+    std::string_view digits = TakeRun([](char c) { return IsDigit(c); });
+    WriteToken(kNumberClass, Enter(lexicon_.numbers, digits));
+    looked_ahead_ = true;
   }
 
   void ScanWord() {
-    std::size_t length = 0;
-    while (IsLetterOrDigit(current_)) {
-      Append(current_);
-      ++length;
-      current_ = source_.Read();
-    }
-    if (length > kMaxIdentifier) ReportError(kLongIdentifier, line_);
-    if (int keyword = FindKeyword(Text()); keyword != 0) {
+    std::string_view word = TakeRun([](char c) { return IsLetterOrDigit(c); });
+    if (run_length_ > kMaxIdentifier) ReportError(kLongIdentifier, line_);
+    if (int keyword = FindKeyword(word); keyword != 0) {
       WriteToken(kWordClass, keyword);
       NoteFeature(keyword);
     } else {
-      WriteToken(kIdentifierClass, Enter(lexicon_.identifiers));
+      WriteToken(kIdentifierClass, Enter(lexicon_.identifiers, word));
     }
-    read_next_ = false;
+    looked_ahead_ = true;
   }
 
   void NoteFeature(int keyword) {
@@ -172,47 +147,96 @@ class Scanner {
   }
 
   void ScanDelimiter() {
-    char first = current_;
-    Append(first);
-    read_next_ = true;
-    if (first == '<') {
-      ReadSecond([](char c) { return c == '=' || c == '>'; });
-    } else if (first == '>' || first == ':') {
-      ReadSecond([](char c) { return c == '='; });
-    } else if (first == '*') {
-      current_ = source_.Read();
-      if (current_ == '/') ReportError(kCommentNotOpened, line_);
-      read_next_ = false;
+    char text[2] = {Current(), 0};
+    std::size_t length = 1;
+    Take(1);
+    if (text[0] == '<') {
+      length += TakeSecond(text[1], [](char c) { return c == '=' || c == '>'; });
+    } else if (text[0] == '>' || text[0] == ':') {
+      length += TakeSecond(text[1], [](char c) { return c == '='; });
+    } else if (text[0] == '*') {
+      if (HasCharacter(0) && Current() == '/') ReportError(kCommentNotOpened, line_);
+      looked_ahead_ = true;
     }
-    int delimiter = FindDelimiter(Text());
+    int delimiter = FindDelimiter(std::string_view(text, length));
     if (delimiter == 0) ReportError(kUnknownCharacter, line_);
     WriteToken(kDelimiterClass, delimiter);
   }
 
-  // Reads the character after a delimiter that may have two characters.
+  // Takes the second character of a delimiter that may have two; returns
+  // how many it took.
   template <typename Accepts>
-  void ReadSecond(Accepts accepts) {
-    char c = source_.Read();
-    if (accepts(c)) {
-      Append(c);
-    } else {
-      current_ = c;
-      read_next_ = false;
+  std::size_t TakeSecond(char& second, Accepts accepts) {
+    if (HasCharacter(0) && accepts(Current())) {
+      second = Current();
+      Take(1);
+      return 1;
     }
+    looked_ahead_ = true;
+    return 0;
   }
 
-  std::string_view Text() const { return std::string_view(text_, text_length_); }
+  // The character at the cursor, or the one after it: false at the end of
+  // the source (a Ctrl-Z, or no bytes left).
+  bool HasCharacter(std::size_t ahead) {
+    if (source_.limit() - source_.cursor() <= static_cast<std::ptrdiff_t>(ahead)) {
+      source_.ReadMore();
+    }
+    if (source_.limit() - source_.cursor() <= static_cast<std::ptrdiff_t>(ahead)) return false;
+    return source_.cursor()[ahead] != kCtrlZ;
+  }
+  char Current() const { return *source_.cursor(); }
+  void Take(std::size_t count) { source_.Skip(source_.cursor() + count); }
 
-  void Append(char c) {
-    if (text_length_ < kMaxText) text_[text_length_++] = c;
+  // Called where a run stopped at "p": true when that was only the end of
+  // the buffered bytes and more came, with "p" at the first of them.
+  bool AtBufferEnd(const char*& p) {
+    source_.Skip(p);
+    if (p != source_.limit() || !source_.ReadMore()) return false;
+    p = source_.cursor();
+    return true;
   }
 
-  // The position of the token text in a list, adding it when it is new.
-  std::int64_t Enter(TextList& list) {
-    std::int64_t position = list.Find(Text());
+  // Takes the run of characters that "in_run" accepts (the sentinel after
+  // the buffered bytes is never one of them) and returns its first 255
+  // characters; run_length_ is the whole run's length.
+  template <typename InRun>
+  std::string_view TakeRun(InRun in_run) {
+    const char* start = source_.cursor();
+    const char* p = start;
+    while (in_run(*p)) ++p;
+    run_length_ = static_cast<std::size_t>(p - start);
+    if (p != source_.limit()) {  // the usual case: the run ends in the buffer
+      source_.Skip(p);
+      return std::string_view(start, run_length_ < kMaxText ? run_length_ : kMaxText);
+    }
+    // The run goes on past the buffered bytes: gather it piece by piece.
+    text_length_ = 0;
+    run_length_ = 0;
+    while (true) {
+      Keep(start, p);
+      run_length_ += static_cast<std::size_t>(p - start);
+      if (!AtBufferEnd(p)) break;
+      start = p;
+      while (in_run(*p)) ++p;
+    }
+    return std::string_view(text_, text_length_);
+  }
+
+  // Appends to the gathered text, which keeps its first 255 characters.
+  void Keep(const char* from, const char* to) {
+    std::size_t count = static_cast<std::size_t>(to - from);
+    if (count > kMaxText - text_length_) count = kMaxText - text_length_;
+    std::memcpy(text_ + text_length_, from, count);
+    text_length_ += count;
+  }
+
+  // The position of a token text in a list, adding it when it is new.
+  std::int64_t Enter(TextList& list, std::string_view text) {
+    std::int64_t position = list.Find(text);
     if (position != 0) return position;
     if (list.size() >= kCounterMax) ReportError(kOutOfLimits, line_);
-    return list.Add(Text());
+    return list.Add(text);
   }
 
   void WriteToken(char token_class, std::int64_t code) {
@@ -220,13 +244,13 @@ class Scanner {
     tokens_.WriteNumber(code);
   }
 
-  SourceReader source_;
+  InputFile& source_;
   OutputFile& tokens_;
   Lexicon& lexicon_;
-  char current_ = 0;
-  bool read_next_ = true;
-  char text_[kMaxText];  // the token's text, cut at 255 characters
+  bool looked_ahead_ = false;  // the cursor's character was looked at by the last scan
+  char text_[kMaxText];        // a run gathered across buffer ends, cut at 255
   std::size_t text_length_ = 0;
+  std::size_t run_length_ = 0;
   LineNumber line_ = 1;
 };
 

@@ -16,10 +16,16 @@ struct TokenCase {
 
 class ScannerTokens : public testing::TestWithParam<TokenCase> {};
 
+// The source comes in pieces of these sizes too, so that every token meets
+// the end of the scanner's buffer somewhere.
+constexpr std::size_t kPieces[] = {0, 1, 2, 3, 5};
+
 TEST_P(ScannerTokens, WritesTheTokenFile) {
-  auto result = Scan(GetParam().source);
-  ASSERT_FALSE(result.diagnostic) << "diagnostic " << int(result.diagnostic->code);
-  EXPECT_EQ(result.tokens, GetParam().tokens);
+  for (std::size_t piece : kPieces) {
+    auto result = Scan(GetParam().source, piece);
+    ASSERT_FALSE(result.diagnostic) << "diagnostic " << int(result.diagnostic->code);
+    EXPECT_EQ(result.tokens, GetParam().tokens) << "pieces of " << piece;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +68,33 @@ TEST(Scanner, KeepsLiteralTextsWithLineEnds) {
 }
 
 TEST(Scanner, CutsLongTextsAt255) {
-  auto result = Scan("\"" + std::string(100000, 'x') + "\"");
-  EXPECT_EQ(result.tokens, "L1");
-  EXPECT_EQ(result.lexicon.literals.Text(1).size(), 255u);
+  std::string digits = std::string(300, '7') + "8";
+  for (std::size_t piece : {0, 7, 100, 256}) {
+    auto result =
+        Scan("\"" + std::string(100000, 'x') + "\" " + digits + " " + digits + "9 ", piece);
+    EXPECT_EQ(result.tokens, "L1C1C1") << "pieces of " << piece;
+    EXPECT_EQ(result.lexicon.literals.Text(1), std::string(255, 'x'));
+    EXPECT_EQ(result.lexicon.numbers.Text(1), std::string(255, '7'));
+  }
+}
+
+TEST(Scanner, ResultDoesNotDependOnWhereTheBufferEnds) {
+  std::string program = "VAR a, b: INTEGER; s: STRING; v: ARRAY [1..10] OF BYTE;\r\nBEGIN\r\n";
+  for (int i = 0; i < 40; ++i) {
+    program += "  a := (b + " + std::to_string(i * 37) + ") / 3; /* note\r\n */ IF a <> b {\r\n";
+    program += "    s := \"text " + std::to_string(i) + "\"; WRITELN(s, v[a], a >= b); }\r\n";
+  }
+  program += "END.";
+  auto whole = Scan(program);
+  ASSERT_FALSE(whole.diagnostic);
+  for (std::size_t piece = 1; piece <= 70; ++piece) {
+    auto pieces = Scan(program, piece);
+    ASSERT_FALSE(pieces.diagnostic) << "pieces of " << piece;
+    EXPECT_EQ(pieces.tokens, whole.tokens) << "pieces of " << piece;
+    EXPECT_EQ(pieces.lexicon.identifiers.entries(), whole.lexicon.identifiers.entries());
+    EXPECT_EQ(pieces.lexicon.numbers.entries(), whole.lexicon.numbers.entries());
+    EXPECT_EQ(pieces.lexicon.literals.entries(), whole.lexicon.literals.entries());
+  }
 }
 
 TEST(Scanner, SetsTheFeatureFlagsOfGraphicsWords) {
@@ -88,11 +118,13 @@ struct DiagnosticCase {
 class ScannerDiagnostics : public testing::TestWithParam<DiagnosticCase> {};
 
 TEST_P(ScannerDiagnostics, ReportsWithTheScannersLine) {
-  auto result = Scan(GetParam().source);
-  ASSERT_TRUE(result.diagnostic);
-  EXPECT_EQ(result.diagnostic->code, GetParam().code);
-  EXPECT_EQ(result.diagnostic->line, GetParam().line);
-  EXPECT_EQ(result.tokens, GetParam().tokens_before);
+  for (std::size_t piece : kPieces) {
+    auto result = Scan(GetParam().source, piece);
+    ASSERT_TRUE(result.diagnostic) << "pieces of " << piece;
+    EXPECT_EQ(result.diagnostic->code, GetParam().code) << "pieces of " << piece;
+    EXPECT_EQ(result.diagnostic->line, GetParam().line) << "pieces of " << piece;
+    EXPECT_EQ(result.tokens, GetParam().tokens_before) << "pieces of " << piece;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,9 +17,11 @@ struct ScanResult {
   std::optional<Diagnostic> diagnostic;
 };
 
-inline ScanResult Scan(const std::string& source) {
+// "piece" bytes of the source reach the scanner at a time (0: all at once).
+inline ScanResult Scan(const std::string& source, std::size_t piece = 0) {
   ScanResult result;
-  InputFile in{std::string_view(source)};
+  InputFile in =
+      piece == 0 ? InputFile(std::string_view(source)) : InputFile(std::string_view(source), piece);
   OutputFile out(&result.tokens);
   try {
     ScanSource(in, out, result.lexicon);

@@ -15,9 +15,10 @@ struct Read {
   bool at_end;
 };
 
-std::vector<Read> ReadAll(const std::string& file, int calls) {
+std::vector<Read> ReadAll(const std::string& file, int calls, std::size_t piece = 0) {
   TokenReader reader;
-  reader.Open(InputFile(std::string_view(file)));
+  reader.Open(piece == 0 ? InputFile(std::string_view(file))
+                         : InputFile(std::string_view(file), piece));
   std::vector<Read> reads;
   Token token;
   for (int i = 0; i < calls; ++i) {
@@ -51,6 +52,22 @@ TEST(TokenReader, SkipsAndCountsLineEnds) {
   auto trailing = ReadAll("S2R2R22", 3);
   EXPECT_EQ(trailing[2].token_class, kEndOfFileClass);
   EXPECT_EQ(trailing[2].line, 2);
+}
+
+TEST(TokenReader, ReadsTheSameWhereverTheBufferEnds) {
+  const std::string file = "S6I1R4S7R3R22S1I12345R19C1R3S24R10I1R11R3R22R22S2R2";
+  auto whole = ReadAll(file, 18);
+  for (std::size_t piece = 1; piece <= 8; ++piece) {
+    auto pieces = ReadAll(file, 18, piece);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      EXPECT_EQ(pieces[i].token_class, whole[i].token_class) << "pieces of " << piece;
+      EXPECT_EQ(pieces[i].code, whole[i].code) << "pieces of " << piece << ", read " << i;
+      EXPECT_EQ(pieces[i].line, whole[i].line) << "pieces of " << piece;
+      EXPECT_EQ(pieces[i].at_end, whole[i].at_end) << "pieces of " << piece << ", read " << i;
+    }
+  }
+  EXPECT_EQ(whole[6].code, "12345");
+  EXPECT_TRUE(whole[16].at_end);
 }
 
 TEST(TokenReader, EmptyFileIsAtEndAtOnce) {
