@@ -4,6 +4,8 @@
 // The few lines that depart from the rule say so at their call.
 #pragma once
 
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -27,33 +29,43 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
-    Spaces(column - static_cast<int>(TextSize(mnemonic)));
-    Append(mnemonic);
-    if constexpr (sizeof...(Parts) > 0) {
-      out_.WriteLiteral("  ");
-      (Append(operand), ...);
-    }
-    out_.WriteLiteral("\r\n");
+    int blanks = column - static_cast<int>(TextSize(mnemonic));
+    WriteLine(BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
+              [&](char* p) {
+                p = PutBlanks(p, blanks);
+                p = Put(p, mnemonic);
+                if constexpr (sizeof...(Parts) > 0) {
+                  p = Put(p, "  ");
+                  ((p = Put(p, operand)), ...);
+                }
+                return Put(p, "\r\n");
+              });
   }
 
   // A label line from column 1: the parts, ":" and CR LF.
   template <typename... Parts>
   void Label(const Parts&... name) {
-    (Append(name), ...);
-    out_.WriteLiteral(":\r\n");
+    WriteLine((MostBytes(name) + ... + 3), [&](char* p) {
+      ((p = Put(p, name)), ...);
+      return Put(p, ":\r\n");
+    });
   }
 
   // A data line: the name right-aligned to column 21, two spaces, the
   // directive, two spaces, the operand parts, CR LF.
   template <typename... Parts>
   void Data(std::string_view name, std::string_view directive, const Parts&... operand) {
-    Spaces(kMnemonicColumn - static_cast<int>(name.size()));
-    out_.Write(name);
-    out_.WriteLiteral("  ");
-    out_.Write(directive);
-    out_.WriteLiteral("  ");
-    (Append(operand), ...);
-    out_.WriteLiteral("\r\n");
+    int blanks = kMnemonicColumn - static_cast<int>(name.size());
+    std::size_t most = BlankRoom(blanks) + name.size() + directive.size() + 6;
+    WriteLine((most + ... + MostBytes(operand)), [&](char* p) {
+      p = PutBlanks(p, blanks);
+      p = Put(p, name);
+      p = Put(p, "  ");
+      p = Put(p, directive);
+      p = Put(p, "  ");
+      ((p = Put(p, operand)), ...);
+      return Put(p, "\r\n");
+    });
   }
 
   // A line written exactly as given, with CR LF.
@@ -72,20 +84,75 @@ class Emitter {
   }
 
  private:
+  static constexpr std::size_t kBlankRun = 32;
+
+  // Writes one line of at most "most" bytes: "put" stores it from the
+  // pointer it is given and returns the end. The usual line goes straight
+  // into the output buffer with a single check for room.
+  template <typename PutLine>
+  void WriteLine(std::size_t most, PutLine put) {
+    if (char* p = out_.Claim(most)) {
+      out_.Commit(put(p));
+      return;
+    }
+    std::string line(most, ' ');  // longer than the whole buffer: rare
+    char* end = put(line.data());
+    out_.Write(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
+  }
+
+  // Room that PutBlanks may touch for "count" blanks.
+  static std::size_t BlankRoom(int count) {
+    return count > static_cast<int>(kBlankRun) ? static_cast<std::size_t>(count) : kBlankRun;
+  }
+  // "count" blanks, at least one.
+  static char* PutBlanks(char* p, int count) {
+    static constexpr char kBlanks[kBlankRun + 1] = "                                ";
+    if (count < 1) count = 1;
+    if (count <= static_cast<int>(kBlankRun)) {
+      std::memcpy(p, kBlanks, kBlankRun);  // fixed size: a few stores, no call
+    } else {
+      std::memset(p, ' ', static_cast<std::size_t>(count));
+    }
+    return p + count;
+  }
+
   static std::size_t TextSize(std::string_view text) { return text.size(); }
   template <std::size_t N>
   static constexpr std::size_t TextSize(const char (&)[N]) {
     return N - 1;
   }
-  void Append(std::string_view text) { out_.Write(text); }
+
+  // The most bytes a part of a line takes.
+  static std::size_t MostBytes(std::string_view text) { return text.size(); }
+  template <std::size_t N>
+  static constexpr std::size_t MostBytes(const char (&)[N]) {
+    return N - 1;
+  }
   template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
-  void Append(Number number) {
-    out_.WriteNumber(static_cast<long long>(number));
+  static constexpr std::size_t MostBytes(Number) {
+    return kMaxDecimal;
+  }
+
+  // Stores a part of a line at "p" and returns the end.
+  static char* Put(char* p, std::string_view text) {
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    return p + text.size();
   }
   // A string literal's length is known here, so no strlen at run time.
   template <std::size_t N>
-  void Append(const char (&text)[N]) {
-    out_.WriteLiteral(text);
+  static char* Put(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + (N - 1);
+  }
+  template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
+  static char* Put(char* p, Number number) {
+    auto value = static_cast<long long>(number);
+    if (value >= 0 && value < 100) {  // the usual label number or constant
+      if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
+      *p++ = static_cast<char>('0' + value % 10);
+      return p;
+    }
+    return PutDecimal(p, value);
   }
 
   OutputFile& out_;

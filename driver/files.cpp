@@ -80,19 +80,23 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::WriteLongNumber(long long value) {
+  if (end_ - next_ < kMaxDecimal) MakeRoom();  // rare: the digits are then written in place
+  next_ = PutDecimal(next_, value);
+}
+
+char* PutDecimal(char* into, long long value) {
   unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                            : static_cast<unsigned long long>(value);
-  if (end_ - next_ < 24) MakeRoom();  // rare: the digits are then written in place
-  if (value < 0) *next_++ = '-';
+  if (value < 0) *into++ = '-';
   int count = 1;
   for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
-  // Digits from the right, two at a time, straight into the buffer.
+  // Digits from the right, two at a time.
   static constexpr char kPairs[] =
       "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
       "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
       "888990919293949596979899";
-  char* digit = next_ + count;
-  next_ = digit;
+  char* end = into + count;
+  char* digit = end;
   while (magnitude >= 100) {
     auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
     magnitude /= 100;
@@ -106,6 +110,7 @@ void OutputFile::WriteLongNumber(long long value) {
   } else {
     *--digit = static_cast<char>('0' + magnitude);
   }
+  return end;
 }
 
 void OutputFile::Flush() {

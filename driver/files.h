@@ -14,6 +14,11 @@
 
 namespace tc {
 
+// The most bytes PutDecimal writes: a sign and 20 digits.
+inline constexpr int kMaxDecimal = 21;
+// Writes the decimal digits of a value at "into"; returns the end.
+char* PutDecimal(char* into, long long value);
+
 struct IoError {
   std::string message;
 };
@@ -78,6 +83,17 @@ class OutputFile {
     }
     WriteLongNumber(value);
   }
+  // Room for "size" more bytes at once: a pointer to write them through,
+  // handed back to Commit with the end of what was written. Null when
+  // "size" exceeds the buffer; the caller then writes piece by piece.
+  char* Claim(std::size_t size) {
+    if (size > static_cast<std::size_t>(end_ - next_)) {
+      MakeRoom();
+      if (size > capacity_) return nullptr;
+    }
+    return next_;
+  }
+  void Commit(char* end) { next_ = end; }
   void Flush();
   // Flushes and closes; reports a failed write or close as IoError.
   void Close();
