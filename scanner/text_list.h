@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tc {
@@ -14,7 +13,7 @@ namespace tc {
 class TextList {
  public:
   // Identifiers are the same entry when equal after upper-casing both.
-  explicit TextList(bool ignore_case = false) : index_(64, Hash{ignore_case}, Equal{ignore_case}) {}
+  explicit TextList(bool ignore_case = false) : fold_(ignore_case), slots_(kFirstSlots) {}
 
   // The position of an equal entry, or 0 when there is none.
   std::int64_t Find(std::string_view text) const;
@@ -28,21 +27,23 @@ class TextList {
   const std::vector<std::string>& entries() const { return entries_; }
 
  private:
+  // The index: open addressing over a power-of-two table, at most half full.
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::int64_t position = 0;  // 0: empty
+  };
+  static constexpr std::size_t kFirstSlots = 64;
+
   // Hash and equality over the upper-cased bytes when letter case is
   // ignored, so that a lookup needs no folded copy of the text.
-  struct Hash {
-    using is_transparent = void;
-    bool fold;
-    std::size_t operator()(std::string_view text) const;
-  };
-  struct Equal {
-    using is_transparent = void;
-    bool fold;
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
+  std::uint64_t HashOf(std::string_view text) const;
+  bool Same(std::string_view a, std::string_view b) const;
+  void Insert(std::uint64_t hash, std::int64_t position);
+  void Grow();
 
+  bool fold_;
   std::vector<std::string> entries_;
-  std::unordered_map<std::string, std::int64_t, Hash, Equal> index_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace tc

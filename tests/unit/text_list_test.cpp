@@ -27,6 +27,18 @@ TEST(TextList, IdentifiersIgnoreLetterCaseAndKeepTheFirstSpelling) {
   EXPECT_EQ(literals.Find("abc"), 0);
 }
 
+TEST(TextList, FoldingTouchesLettersOnly) {
+  // Pairs that differ only in the bit that separates the two letter cases.
+  TextList identifiers(true);
+  EXPECT_EQ(identifiers.Add("longer_than_8@bytes"), 1);
+  EXPECT_EQ(identifiers.Find("LONGER_THAN_8@BYTES"), 1);
+  EXPECT_EQ(identifiers.Find("longer_than_8`bytes"), 0);
+  EXPECT_EQ(identifiers.Find("longer_than_8@byte"), 0);
+  EXPECT_EQ(identifiers.Add("a[b"), 2);
+  EXPECT_EQ(identifiers.Find("a{b"), 0);
+  EXPECT_EQ(identifiers.Find("A[B"), 2);
+}
+
 TEST(TextList, AnEmptyTextIsAnEntry) {
   TextList literals;
   EXPECT_EQ(literals.Add(""), 1);
