@@ -9,24 +9,43 @@ char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 3
 
 }  // namespace
 
+namespace {
+
+std::uint64_t Load8(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+
+std::uint64_t Load4(const char* p) {
+  std::uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0xBF58476D1CE4E5B9ULL;
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
 std::uint64_t TextList::HashOf(std::string_view text) const {
-  // Eight bytes at a time. Setting bit 5 folds every letter to one case;
-  // texts that differ elsewhere in that bit only share a hash, which Same
-  // tells apart.
+  // Fixed-size loads that overlap for lengths between the steps. Setting
+  // bit 5 folds every letter to one case; texts that differ elsewhere in
+  // that bit only share a hash, which Same tells apart.
   const std::uint64_t mask = fold_ ? 0x2020202020202020ULL : 0;
-  std::uint64_t hash = text.size() * 0x9E3779B97F4A7C15ULL;
   const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    std::uint64_t word = 0;
-    std::size_t piece = left < 8 ? left : 8;
-    std::memcpy(&word, p, piece);
-    hash = (hash ^ (word | mask)) * 0xBF58476D1CE4E5B9ULL;
-    hash ^= hash >> 29;
-    p += piece;
-    left -= piece;
+  const std::size_t n = text.size();
+  std::uint64_t hash = n * 0x9E3779B97F4A7C15ULL;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) hash = Mix(hash, Load8(p + i) | mask);
+    return Mix(hash, Load8(p + n - 8) | mask);
   }
-  return hash;
+  if (n >= 4) return Mix(hash, ((Load4(p) << 32) | Load4(p + n - 4)) | mask);
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < n; ++i) word = (word << 8) | static_cast<unsigned char>(p[i]);
+  return Mix(hash, word | mask);
 }
 
 bool TextList::Same(std::string_view a, std::string_view b) const {
