@@ -9,6 +9,9 @@ namespace {
 constexpr std::int64_t kSaturated = std::int64_t{1} << 60;
 // Up to this many digits a code's value cannot reach the saturation point.
 constexpr std::size_t kExactDigits = 18;
+// Digits are copied this many bytes at a time where the buffer holds them.
+constexpr std::ptrdiff_t kFixedCopy = 24;
+static_assert(kFixedCopy <= static_cast<std::ptrdiff_t>(Token::kMaxDigits) && kExactDigits <= 24);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -37,7 +40,11 @@ void TokenReader::ReadRecord(Token& token) {
   }
   std::int64_t number = 0;
   for (const char* d = digits; d != p; ++d) number = number * 10 + (*d - '0');
-  std::memcpy(token.digits, digits, length);
+  if (file_.limit() - digits >= kFixedCopy) {
+    std::memcpy(token.digits, digits, kFixedCopy);  // fixed size: two moves, no call
+  } else {
+    std::memcpy(token.digits, digits, length);
+  }
   token.length = static_cast<std::uint8_t>(length);
   token.number = number;
   file_.Skip(p);

@@ -49,8 +49,9 @@ std::uint64_t TextList::HashOf(std::string_view text) const {
 }
 
 bool TextList::Same(std::string_view a, std::string_view b) const {
-  if (!fold_) return a == b;
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // the usual case: the same spelling
+  if (!fold_) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] != b[i] && UpperCase(a[i]) != UpperCase(b[i])) return false;
   }
