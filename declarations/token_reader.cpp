@@ -1,5 +1,6 @@
 #include "declarations/token_reader.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -7,13 +8,36 @@ namespace tc {
 namespace {
 
 constexpr std::int64_t kSaturated = std::int64_t{1} << 60;
-// Up to this many digits a code's value cannot reach the saturation point.
-constexpr std::size_t kExactDigits = 18;
-// Digits are copied this many bytes at a time where the buffer holds them.
-constexpr std::ptrdiff_t kFixedCopy = 24;
-static_assert(kFixedCopy <= static_cast<std::ptrdiff_t>(Token::kMaxDigits) && kExactDigits <= 24);
+// A record read eight bytes at once needs this many bytes in the buffer.
+constexpr std::ptrdiff_t kWholeRecordRoom = 16;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::uint64_t Load8(const char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, 8);
+  return bytes;
+}
+
+// How many of the bytes, from the lowest, are decimal digits (at most 7:
+// the top byte is always 0 here).
+int LeadingDigits(std::uint64_t bytes) {
+  std::uint64_t above_nine = bytes + 0x4646464646464646ULL;
+  std::uint64_t below_zero = bytes - 0x3030303030303030ULL;
+  std::uint64_t other = (above_nine | below_zero) & 0x8080808080808080ULL;
+  return std::countr_zero(other) / 8;
+}
+
+// The value of the lowest "count" bytes (1..7, all digits), the lowest the
+// most significant, without a loop.
+std::int64_t DigitsValue(std::uint64_t bytes, int count) {
+  std::uint64_t v = (bytes - 0x3030303030303030ULL) << (8 * (8 - count));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  return static_cast<std::int64_t>(v);
+}
 
 }  // namespace
 
@@ -28,30 +52,27 @@ void TokenReader::Open(InputFile file) {
 // bytes is that very byte.
 void TokenReader::ReadRecord(Token& token) {
   const char* p = file_.cursor();
+  if constexpr (std::endian::native == std::endian::little) {
+    if (file_.limit() - p >= kWholeRecordRoom) {
+      // The class letter and up to six digits in one load, no branch per digit.
+      std::uint64_t record = Load8(p);
+      int length = LeadingDigits(record >> 8);
+      if (length < 7) {
+        token.token_class = static_cast<char>(record & 0xFF);
+        std::memcpy(token.digits, p + 1, 8);  // fixed size: one move
+        token.length = static_cast<std::uint8_t>(length);
+        token.number = length == 0 ? 0 : DigitsValue(record >> 8, length);
+        file_.Skip(p + 1 + length);
+        return;
+      }
+    }
+  }
   token.token_class = *p;
-  if (p != file_.limit()) ++p;
-  const char* digits = p;
-  while (IsDigit(*p)) ++p;
-  auto length = static_cast<std::size_t>(p - digits);
-  if (p == file_.limit() || length > kExactDigits) {
-    file_.Skip(digits);
-    ReadDigitsByteByByte(token);
-    return;
-  }
-  std::int64_t number = 0;
-  for (const char* d = digits; d != p; ++d) number = number * 10 + (*d - '0');
-  if (file_.limit() - digits >= kFixedCopy) {
-    std::memcpy(token.digits, digits, kFixedCopy);  // fixed size: two moves, no call
-  } else {
-    std::memcpy(token.digits, digits, length);
-  }
-  token.length = static_cast<std::uint8_t>(length);
-  token.number = number;
-  file_.Skip(p);
+  if (p != file_.limit()) file_.Skip(p + 1);
+  ReadDigitsByteByByte(token);
 }
 
-// The digits of a code that reaches the end of the buffered bytes, or that
-// is too long to be a code the scanner wrote.
+// The digits of a code near the end of the buffered bytes, or a long one.
 void TokenReader::ReadDigitsByteByByte(Token& token) {
   token.length = 0;
   token.number = 0;

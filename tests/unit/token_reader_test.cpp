@@ -13,6 +13,7 @@ struct Read {
   std::string code;
   LineNumber line;
   bool at_end;
+  std::int64_t number;
 };
 
 std::vector<Read> ReadAll(const std::string& file, int calls, std::size_t piece = 0) {
@@ -23,7 +24,8 @@ std::vector<Read> ReadAll(const std::string& file, int calls, std::size_t piece 
   Token token;
   for (int i = 0; i < calls; ++i) {
     reader.Read(token);
-    reads.push_back({token.token_class, std::string(token.code()), reader.line(), reader.AtEnd()});
+    reads.push_back({token.token_class, std::string(token.code()), reader.line(), reader.AtEnd(),
+                     token.number});
   }
   return reads;
 }
@@ -55,19 +57,31 @@ TEST(TokenReader, SkipsAndCountsLineEnds) {
 }
 
 TEST(TokenReader, ReadsTheSameWhereverTheBufferEnds) {
-  const std::string file = "S6I1R4S7R3R22S1I12345R19C1R3S24R10I1R11R3R22R22S2R2";
-  auto whole = ReadAll(file, 18);
-  for (std::size_t piece = 1; piece <= 8; ++piece) {
-    auto pieces = ReadAll(file, 18, piece);
+  const std::string file =
+      "S6I1R4S7R3R22S1I12345R19C1R3S24R10I1R11R3R22R22S2R2C123456I1234567L12345678901234567890"
+      "R22R22R22R22R22R22R22R22R22S2";
+  auto whole = ReadAll(file, 24);
+  for (std::size_t piece = 1; piece <= 20; ++piece) {
+    auto pieces = ReadAll(file, 24, piece);
     for (std::size_t i = 0; i < whole.size(); ++i) {
       EXPECT_EQ(pieces[i].token_class, whole[i].token_class) << "pieces of " << piece;
       EXPECT_EQ(pieces[i].code, whole[i].code) << "pieces of " << piece << ", read " << i;
+      EXPECT_EQ(pieces[i].number, whole[i].number) << "pieces of " << piece << ", read " << i;
       EXPECT_EQ(pieces[i].line, whole[i].line) << "pieces of " << piece;
       EXPECT_EQ(pieces[i].at_end, whole[i].at_end) << "pieces of " << piece << ", read " << i;
     }
   }
   EXPECT_EQ(whole[6].code, "12345");
-  EXPECT_TRUE(whole[16].at_end);
+  EXPECT_EQ(whole[6].number, 12345);
+  EXPECT_EQ(whole[17].code, "123456");
+  EXPECT_EQ(whole[17].number, 123456);
+  EXPECT_EQ(whole[18].number, 1234567);
+  EXPECT_GE(whole[19].number, std::int64_t{1} << 60);  // saturated
+  EXPECT_EQ(whole[18].code, "1234567");
+  EXPECT_EQ(whole[19].code, "12345678901234567890");
+  EXPECT_EQ(whole[20].token_class, 'S');
+  EXPECT_EQ(whole[20].line, 13);
+  EXPECT_TRUE(whole[20].at_end);
 }
 
 TEST(TokenReader, EmptyFileIsAtEndAtOnce) {
