@@ -146,13 +146,7 @@ class Emitter {
   }
   template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
   static char* Put(char* p, Number number) {
-    auto value = static_cast<long long>(number);
-    if (value >= 0 && value < 100) {  // the usual label number or constant
-      if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
-      *p++ = static_cast<char>('0' + value % 10);
-      return p;
-    }
-    return PutDecimal(p, value);
+    return PutNumber(p, static_cast<long long>(number));
   }
 
   OutputFile& out_;

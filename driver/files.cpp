@@ -79,11 +79,6 @@ OutputFile::~OutputFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-void OutputFile::WriteLongNumber(long long value) {
-  if (end_ - next_ < kMaxDecimal) MakeRoom();  // rare: the digits are then written in place
-  next_ = PutDecimal(next_, value);
-}
-
 char* PutDecimal(char* into, long long value) {
   unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                            : static_cast<unsigned long long>(value);

@@ -18,6 +18,14 @@ namespace tc {
 inline constexpr int kMaxDecimal = 21;
 // Writes the decimal digits of a value at "into"; returns the end.
 char* PutDecimal(char* into, long long value);
+// The same, with the usual values (token codes, label numbers and small
+// constants below 100) stored without a loop or a call.
+inline char* PutNumber(char* into, long long value) {
+  if (value < 0 || value >= 100) return PutDecimal(into, value);
+  if (value >= 10) *into++ = static_cast<char>('0' + value / 10);
+  *into++ = static_cast<char>('0' + value % 10);
+  return into;
+}
 
 struct IoError {
   std::string message;
@@ -74,14 +82,8 @@ class OutputFile {
   }
   // Appends the decimal digits of a value.
   void WriteNumber(long long value) {
-    if (value >= 0 && value < 100 && end_ - next_ >= 2) {
-      // The common case, token codes and small constants: no loop, no call.
-      auto v = static_cast<unsigned>(value);
-      if (v >= 10) *next_++ = static_cast<char>('0' + v / 10);
-      *next_++ = static_cast<char>('0' + v % 10);
-      return;
-    }
-    WriteLongNumber(value);
+    if (end_ - next_ < kMaxDecimal) MakeRoom();
+    next_ = PutNumber(next_, value);
   }
   // Room for "size" more bytes at once: a pointer to write them through,
   // handed back to Commit with the end of what was written. Null when
@@ -102,7 +104,6 @@ class OutputFile {
   void AllocateBuffer();
   void MakeRoom();
   void WriteLong(std::string_view bytes);
-  void WriteLongNumber(long long value);
   static constexpr std::size_t kFileBufferSize = 1 << 20;
   static constexpr std::size_t kMemoryBufferSize = 1 << 16;
   std::unique_ptr<char[]> buffer_;

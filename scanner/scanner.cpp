@@ -239,9 +239,12 @@ class Scanner {
     return list.Add(text);
   }
 
+  // A record: the class letter and the code's digits, with one check for
+  // room (a buffer is never smaller than a record).
   void WriteToken(char token_class, std::int64_t code) {
-    tokens_.Put(token_class);
-    tokens_.WriteNumber(code);
+    char* p = tokens_.Claim(1 + kMaxDecimal);
+    *p++ = token_class;
+    tokens_.Commit(PutNumber(p, code));
   }
 
   InputFile& source_;
