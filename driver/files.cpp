@@ -216,7 +216,8 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
   if (in_memory_) {
     auto found = files_.find(name);
     if (found == files_.end()) return std::nullopt;
-    return InputFile(std::string_view(found->second));
+    std::string_view bytes(found->second);
+    return piece_ == 0 ? InputFile(bytes) : InputFile(bytes, piece_);
   }
   if (name.empty()) return std::nullopt;
   // Opened without blocking, so that a named pipe nobody writes to cannot

@@ -167,7 +167,9 @@ class InputFile {
 class Workspace {
  public:
   static Workspace CurrentDirectory() { return Workspace(false); }
-  static Workspace InMemory() { return Workspace(true); }
+  // Files in memory; "piece" bytes of a file reach its reader at a time
+  // (tests put the ends of the reader's buffer everywhere with small pieces).
+  static Workspace InMemory(std::size_t piece = 0) { return Workspace(true, piece); }
 
   // Creates (or empties) a file and opens it for writing.
   OutputFile Create(const std::string& name);
@@ -182,8 +184,10 @@ class Workspace {
   std::map<std::string, std::string>& files() { return files_; }
 
  private:
-  explicit Workspace(bool in_memory) : in_memory_(in_memory) {}
+  explicit Workspace(bool in_memory, std::size_t piece = 0)
+      : in_memory_(in_memory), piece_(piece) {}
   bool in_memory_;
+  std::size_t piece_;
   std::map<std::string, std::string> files_;
 };
 

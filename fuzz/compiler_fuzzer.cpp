@@ -8,7 +8,8 @@
 //                exactly one report line "(" line "): " message CR LF;
 //   exit code 2: an I/O error, which an in-memory workspace never has.
 // Anything else (another code, a second line, a missing end directive, a
-// malformed token file, a state that leaks into the next compilation) aborts
+// malformed token file, a state that leaks into the next compilation, an
+// outcome that changes when the readers get the bytes in small pieces) aborts
 // with a message, and so does every sanitizer report, signal or timeout.
 //
 // Built twice, for the console widths and for the 16-bit widths of the DOS
@@ -40,8 +41,9 @@ struct Outcome {
   std::string assembly;
 };
 
-Outcome Compile(std::string_view source) {
-  tc::Workspace workspace = tc::Workspace::InMemory();
+// "piece": bytes handed to the readers at a time (0: all at once).
+Outcome Compile(std::string_view source, std::size_t piece = 0) {
+  tc::Workspace workspace = tc::Workspace::InMemory(piece);
   workspace.files()["prog.pas"] = std::string(source);
   tc::MemoryConsole console("prog.pas");
   Outcome outcome;
@@ -186,8 +188,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Outcome outcome = Compile(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string_view source(reinterpret_cast<const char*>(data), size);
+  Outcome outcome = Compile(source);
   CheckOutcome(outcome);
+
+  // The same source read a few bytes at a time must compile to the same bytes.
+  Outcome pieces = Compile(source, 1 + size % 7);
+  if (pieces.exit_code != outcome.exit_code || pieces.console != outcome.console ||
+      pieces.tokens != outcome.tokens || pieces.assembly != outcome.assembly) {
+    Fail("reading in small pieces changes the outcome", pieces);
+  }
 
   static unsigned runs = 0;
   if (++runs % 64 == 0) {
