@@ -27,6 +27,7 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
+    ++instruction_lines_;
     Spaces(column - static_cast<int>(TextSize(mnemonic)));
     Append(mnemonic);
     if constexpr (sizeof...(Parts) > 0) {
@@ -35,6 +36,9 @@ class Emitter {
     }
     out_.WriteLiteral("\r\n");
   }
+
+  // Instruction lines written so far.
+  std::size_t instruction_lines() const { return instruction_lines_; }
 
   // A label line from column 1: the parts, ":" and CR LF.
   template <typename... Parts>
@@ -89,6 +93,7 @@ class Emitter {
   }
 
   OutputFile& out_;
+  std::size_t instruction_lines_ = 0;
 };
 
 }  // namespace tc
