@@ -1,7 +1,11 @@
 #include "codegen/code_size.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace tc {
 namespace {
@@ -9,6 +13,11 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Trim(std::string_view text) {
+  // Instruction lines start with a run of blanks: eight at a time first.
+  static constexpr char kEightBlanks[] = "        ";
+  while (text.size() >= 8 && std::memcmp(text.data(), kEightBlanks, 8) == 0) {
+    text.remove_prefix(8);
+  }
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
@@ -30,14 +39,40 @@ std::string_view FirstWord(std::string_view text, std::string_view& rest) {
   return text.substr(0, end);
 }
 
+char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether "text" starts with "start" (upper case), ignoring the case of "text".
 bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
+  if (text.size() < start.size()) return false;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (UpperChar(text[i]) != start[i]) return false;
+  }
+  return true;
 }
+
+bool SameWord(std::string_view text, std::string_view upper) {
+  return text.size() == upper.size() && StartsWith(text, upper);
+}
+
+// At most three operands; a fourth makes the line unknown.
+struct Operands {
+  std::array<std::string_view, 3> parts;
+  std::size_t count = 0;
+  bool too_many = false;
+  void push_back(std::string_view part) {
+    if (count == parts.size()) {
+      too_many = true;
+      return;
+    }
+    parts[count++] = part;
+  }
+  bool empty() const { return count == 0; }
+};
 
 // The operands of an instruction, split at the commas outside quotes; a
 // comment ends them.
-std::vector<std::string_view> SplitOperands(std::string_view text) {
-  std::vector<std::string_view> parts;
+Operands SplitOperands(std::string_view text) {
+  Operands parts;
   std::size_t start = 0;
   char quote = 0;
   std::size_t i = 0;
@@ -66,20 +101,19 @@ int DigitValue(char c) {
 }
 
 // A number with the assembler's radix suffixes (H, B/Y, O/Q, D/T).
-bool NumberValue(std::string_view text, std::int64_t& value) {
-  std::string digits = Upper(text);
+bool NumberValue(std::string_view digits, std::int64_t& value) {
   int radix = 10;
   if (digits.size() > 1) {
-    char suffix = digits.back();
+    char suffix = UpperChar(digits.back());
     if (suffix == 'H') radix = 16;
     if (suffix == 'B' || suffix == 'Y') radix = 2;
     if (suffix == 'O' || suffix == 'Q') radix = 8;
-    if (radix != 10 || suffix == 'D' || suffix == 'T') digits.pop_back();
+    if (radix != 10 || suffix == 'D' || suffix == 'T') digits.remove_suffix(1);
   }
   if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
   value = 0;
   for (char c : digits) {
-    int digit = DigitValue(c);
+    int digit = DigitValue(UpperChar(c));
     if (digit >= radix) return false;
     value = value * radix + digit;
     if (value > 0xFFFFFFFFLL) return false;
@@ -135,9 +169,12 @@ constexpr std::array<RegisterName, 20> kRegisters = {{
     {"DI", 2, 7}, {"ES", 3, 0}, {"CS", 3, 1}, {"SS", 3, 2}, {"DS", 3, 3},
 }};
 
-const RegisterName* FindRegister(std::string_view upper) {
+const RegisterName* FindRegister(std::string_view text) {
+  if (text.size() != 2) return nullptr;
+  char first = UpperChar(text[0]);
+  char second = UpperChar(text[1]);
   for (const RegisterName& r : kRegisters) {
-    if (r.name == upper) return &r;
+    if (r.name[0] == first && r.name[1] == second) return &r;
   }
   return nullptr;
 }
@@ -212,17 +249,44 @@ constexpr Mnemonic kMnemonics[] = {
 };
 // clang-format on
 
-const Mnemonic* FindMnemonic(std::string_view upper) {
-  for (const Mnemonic& m : kMnemonics) {
-    if (m.name == upper) return &m;
+// Up to eight letters in one number, upper case; 0 for anything else.
+std::uint64_t PackedWord(std::string_view text) {
+  if (text.empty() || text.size() > 8) return 0;
+  std::uint64_t packed = 0;
+  for (char c : text) {
+    c = UpperChar(c);
+    if (c < 'A' || c > 'Z') return 0;
+    packed = packed << 8 | static_cast<unsigned char>(c);
   }
-  return nullptr;
+  return packed;
+}
+
+using MnemonicIndex = std::array<std::pair<std::uint64_t, Family>, std::size(kMnemonics)>;
+
+MnemonicIndex BuildMnemonicIndex() {
+  MnemonicIndex index{};
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    index[i] = {PackedWord(kMnemonics[i].name), kMnemonics[i].family};
+  }
+  std::sort(index.begin(), index.end());
+  return index;
+}
+
+// The family of a mnemonic in any letter case.
+std::optional<Family> FindMnemonic(std::string_view text) {
+  static const MnemonicIndex index = BuildMnemonicIndex();
+  std::uint64_t key = PackedWord(text);
+  if (key == 0) return std::nullopt;
+  auto found = std::lower_bound(index.begin(), index.end(), key,
+                                [](const auto& entry, std::uint64_t k) { return entry.first < k; });
+  if (found == index.end() || found->first != key) return std::nullopt;
+  return found->second;
 }
 
 // Lines that take no bytes: directives without a name in front.
-bool IsDirective(std::string_view upper) {
-  return upper == "ASSUME" || upper == "TITLE" || upper == "END" || upper == "PAGE" ||
-         upper == ".8086";
+bool IsDirective(std::string_view word) {
+  return SameWord(word, "ASSUME") || SameWord(word, "TITLE") || SameWord(word, "END") ||
+         SameWord(word, "PAGE") || SameWord(word, ".8086");
 }
 
 }  // namespace
@@ -245,8 +309,26 @@ struct CodeSizeModel::Operand {
   std::uint32_t RmBytes() const { return kind == kRegister ? 1 : address; }
 };
 
+// Eight bytes at a time: the lines are short and many.
+std::size_t CodeSizeModel::LineHash::operator()(std::string_view text) const {
+  std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+  while (text.size() >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data(), 8);
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 32;
+    text.remove_prefix(8);
+  }
+  std::uint64_t last = 0;
+  std::memcpy(&last, text.data(), text.size());
+  hash = (hash ^ last) * 0xC4CEB9FE1A85EC53ULL;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
 const CodeSizeModel::Name* CodeSizeModel::Find(std::string_view name) const {
-  auto found = names_.find(Upper(name));
+  key_.assign(name);
+  for (char& c : key_) c = UpperChar(c);
+  auto found = names_.find(key_);
   return found == names_.end() ? nullptr : &found->second;
 }
 
@@ -255,25 +337,24 @@ CodeSizeModel::Operand CodeSizeModel::Classify(std::string_view text) const {
   Operand op;
   text = Trim(text);
   if (text.empty()) return op;
-  std::string upper = Upper(text);
-  for (std::string_view prefix : {"BYTE PTR ", "WORD PTR "}) {
-    if (StartsWith(upper, prefix)) {
+  for (std::string_view prefix : {std::string_view("BYTE PTR "), std::string_view("WORD PTR ")}) {
+    if (StartsWith(text, prefix)) {
       op = Classify(text.substr(prefix.size()));
       if (op.kind != Operand::kMemory) return Operand{};
       op.size = prefix[0] == 'B' ? 1 : 2;
       return op;
     }
   }
-  if (StartsWith(upper, "SHORT ")) {
+  if (StartsWith(text, "SHORT ")) {
     op = Classify(text.substr(6));
     op.short_jump = true;
     return op;
   }
-  if (StartsWith(upper, "OFFSET ")) {
+  if (StartsWith(text, "OFFSET ")) {
     op.kind = Operand::kImmediate;  // an address: never the byte form
     return op;
   }
-  if (const RegisterName* r = FindRegister(upper)) {
+  if (const RegisterName* r = FindRegister(text)) {
     op.kind = r->kind == 3 ? Operand::kSegmentRegister : Operand::kRegister;
     op.size = r->kind == 3 ? 2 : r->kind;
     op.code = r->code;
@@ -323,13 +404,13 @@ CodeSizeModel::Operand CodeSizeModel::Classify(std::string_view text) const {
   if (bracket != std::string_view::npos) {
     std::size_t close = text.find(']', bracket);
     if (close == std::string_view::npos || !Trim(text.substr(close + 1)).empty()) return op;
-    std::string inside = Upper(Trim(text.substr(bracket + 1, close - bracket - 1)));
+    std::string_view inside = Trim(text.substr(bracket + 1, close - bracket - 1));
     int registers = 0;
     bool bp = false;
     std::size_t start = 0;
     while (start < inside.size()) {
       std::size_t end = inside.find_first_of("+-", start + 1);
-      std::string_view part = Trim(std::string_view(inside).substr(start, end - start));
+      std::string_view part = Trim(inside.substr(start, end - start));
       std::string_view unsigned_part = part;
       if (!part.empty() && part.front() == '+') unsigned_part = Trim(part.substr(1));
       const RegisterName* r = FindRegister(unsigned_part);
@@ -342,7 +423,7 @@ CodeSizeModel::Operand CodeSizeModel::Classify(std::string_view text) const {
       } else {
         return op;
       }
-      if (end == std::string::npos) break;
+      if (end == std::string_view::npos) break;
       start = end;
     }
     if (registers > 2) return op;
@@ -362,14 +443,13 @@ CodeSizeModel::Operand CodeSizeModel::Classify(std::string_view text) const {
   return op;
 }
 
-std::uint32_t CodeSizeModel::JumpBytes(const std::string& mnemonic,
-                                       std::string_view operand) const {
+std::uint32_t CodeSizeModel::JumpBytes(bool call, std::string_view operand) const {
   Operand op = Classify(operand);
   if (op.kind == Operand::kRegister && op.size == 2) return 2;  // through a register
   if (op.kind == Operand::kMemory) return 1 + op.address;       // through a memory word
   if (op.kind != Operand::kTarget) return 0;
   bool far = op.target != nullptr && op.target->kind == Name::kProcedure && op.target->far;
-  if (mnemonic == "CALL") {
+  if (call) {
     if (op.target == nullptr) return 5;  // not seen yet: it may be a far procedure
     return far ? 5 : 3;
   }
@@ -381,18 +461,20 @@ std::uint32_t CodeSizeModel::JumpBytes(const std::string& mnemonic,
 }
 
 // The bytes of one instruction; 0 when the model does not know the form.
-std::uint32_t CodeSizeModel::InstructionBytes(const std::string& mnemonic,
-                                              std::string_view operand_text) {
-  const Mnemonic* m = FindMnemonic(mnemonic);
-  if (m == nullptr) return 0;
-  std::vector<std::string_view> texts = SplitOperands(operand_text);
-  std::size_t count = texts.size();
-  switch (m->family) {
+std::uint32_t CodeSizeModel::InstructionBytes(std::string_view mnemonic,
+                                              std::string_view operand_text) const {
+  std::optional<Family> family = FindMnemonic(mnemonic);
+  if (!family) return 0;
+  Operands operands = SplitOperands(operand_text);
+  if (operands.too_many) return 0;
+  const auto& texts = operands.parts;
+  std::size_t count = operands.count;
+  switch (*family) {
     case Family::kShortJump:
       return count == 1 ? 2 : 0;
     case Family::kJmp:
     case Family::kCall:
-      return count == 1 ? JumpBytes(mnemonic, texts[0]) : 0;
+      return count == 1 ? JumpBytes(*family == Family::kCall, texts[0]) : 0;
     case Family::kRet:
       if (count == 0) return 1;
       return count == 1 && Classify(texts[0]).known_value ? 3 : 0;
@@ -411,7 +493,7 @@ std::uint32_t CodeSizeModel::InstructionBytes(const std::string& mnemonic,
   }
   if (count == 1) {
     Operand op = Classify(texts[0]);
-    switch (m->family) {
+    switch (*family) {
       case Family::kUnary:
         return op.IsGeneral() ? 1 + op.RmBytes() : 0;
       case Family::kIncDec:
@@ -433,16 +515,16 @@ std::uint32_t CodeSizeModel::InstructionBytes(const std::string& mnemonic,
       (a.kind == Operand::kMemory && b.kind == Operand::kMemory)) {
     return 0;
   }
-  if (m->family == Family::kLea) {
+  if (*family == Family::kLea) {
     return a.kind == Operand::kRegister && a.size == 2 && b.kind == Operand::kMemory ? 1 + b.address
                                                                                      : 0;
   }
-  if (m->family == Family::kShift) {
+  if (*family == Family::kShift) {
     bool by_cl = b.kind == Operand::kRegister && b.size == 1 && b.code == 1;
     bool by_one = b.known_value && b.value == 1;
     return a.IsGeneral() && (by_cl || by_one) ? 1 + a.RmBytes() : 0;
   }
-  if (m->family == Family::kMov &&
+  if (*family == Family::kMov &&
       (a.kind == Operand::kSegmentRegister || b.kind == Operand::kSegmentRegister)) {
     const Operand& other = a.kind == Operand::kSegmentRegister ? b : a;
     if (other.kind == Operand::kSegmentRegister || !other.IsGeneral()) return 0;
@@ -454,7 +536,7 @@ std::uint32_t CodeSizeModel::InstructionBytes(const std::string& mnemonic,
   if (size == 0) return 0;
   const auto size_bytes = static_cast<std::uint32_t>(size);
   const Operand& rm = a.kind == Operand::kMemory || b.kind != Operand::kMemory ? a : b;
-  switch (m->family) {
+  switch (*family) {
     case Family::kMov:
       if (b.kind == Operand::kImmediate) {
         return a.kind == Operand::kRegister ? 1 + size_bytes : 1 + a.address + size_bytes;
@@ -480,18 +562,16 @@ std::uint32_t CodeSizeModel::InstructionBytes(const std::string& mnemonic,
   }
 }
 
-void CodeSizeModel::AddInstruction(const std::string& mnemonic, std::string_view operands) {
-  std::uint32_t bytes = InstructionBytes(mnemonic, operands);
-  if (bytes == 0) {
-    bytes = kLongestInstruction;
-    ++unknown_lines_;
-  }
-  code_bytes_ += bytes;
-}
-
 void CodeSizeModel::AddLine(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() == ';') return;
+  if (segment_ == Segment::kCode) {
+    auto known = sized_lines_.find(line);
+    if (known != sized_lines_.end()) {
+      code_bytes_ += known->second;
+      return;
+    }
+  }
   std::string_view rest;
   std::string_view first = FirstWord(line, rest);
   if (first.back() == ':') {
@@ -503,39 +583,52 @@ void CodeSizeModel::AddLine(std::string_view line) {
     if (!rest.empty() && rest.front() != ';') AddLine(rest);
     return;
   }
-  std::string first_upper = Upper(first);
-  if (IsDirective(first_upper)) return;
-  if (segment_ == Segment::kCode && FindMnemonic(first_upper) != nullptr) {
-    AddInstruction(first_upper, rest);
-    return;
+  if (IsDirective(first)) return;
+  if (segment_ == Segment::kCode) {
+    std::uint32_t bytes = InstructionBytes(first, rest);
+    if (bytes != 0) {
+      code_bytes_ += bytes;
+      // The same line again takes as many bytes, unless it is a jump or call
+      // (its size depends on where it stands and on its target).
+      std::optional<Family> family = FindMnemonic(first);
+      if (*family != Family::kJmp && *family != Family::kCall) {
+        sized_lines_.emplace(line, static_cast<std::uint8_t>(bytes));
+      }
+      return;
+    }
   }
+  // Lines with a name in front: segments, procedures, data.
   std::string_view after_second;
-  std::string second = Upper(FirstWord(rest, after_second));
-  if (second == "SEGMENT") {
-    names_[first_upper].kind = Name::kSegment;
+  std::string_view second = FirstWord(rest, after_second);
+  if (SameWord(second, "SEGMENT")) {
+    names_[Upper(first)].kind = Name::kSegment;
     segment_ =
         Upper(after_second).find("'CODE'") != std::string::npos ? Segment::kCode : Segment::kData;
     return;
   }
-  if (second == "ENDS") {
+  if (SameWord(second, "ENDS")) {
     segment_ = Segment::kNone;
     return;
   }
-  if (second == "ENDP") return;
-  if (second == "PROC") {
-    Name& procedure = names_[first_upper];
+  if (SameWord(second, "ENDP")) return;
+  if (SameWord(second, "PROC")) {
+    Name& procedure = names_[Upper(first)];
     procedure.kind = Name::kProcedure;
-    procedure.far = StartsWith(Upper(after_second), "FAR");
+    procedure.far = StartsWith(after_second, "FAR");
     procedure.offset = code_bytes_;
     return;
   }
-  if (second == "DB" || second == "DW") {
-    Name& variable = names_[first_upper];
+  if (SameWord(second, "DB") || SameWord(second, "DW")) {
+    Name& variable = names_[Upper(first)];
     variable.kind = Name::kVariable;
-    variable.bytes = second == "DB" ? 1 : 2;
+    variable.bytes = SameWord(second, "DB") ? 1 : 2;
     return;
   }
-  if (segment_ == Segment::kCode) AddInstruction(first_upper, rest);
+  if (segment_ == Segment::kCode) {
+    // An instruction of a form the model does not know, or another line.
+    code_bytes_ += kLongestInstruction;
+    ++unknown_lines_;
+  }
 }
 
 }  // namespace tc

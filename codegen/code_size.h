@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,16 +42,23 @@ class CodeSizeModel {
   };
   struct Operand;
 
-  void AddInstruction(const std::string& mnemonic, std::string_view operands);
-  std::uint32_t InstructionBytes(const std::string& mnemonic, std::string_view operands);
+  std::uint32_t InstructionBytes(std::string_view mnemonic, std::string_view operands) const;
   Operand Classify(std::string_view text) const;
-  std::uint32_t JumpBytes(const std::string& mnemonic, std::string_view operand) const;
+  std::uint32_t JumpBytes(bool call, std::string_view operand) const;
   const Name* Find(std::string_view name) const;
 
   Segment segment_ = Segment::kNone;
   std::uint32_t code_bytes_ = 0;
   std::size_t unknown_lines_ = 0;
   std::unordered_map<std::string, Name> names_;  // by upper-case name
+  mutable std::string key_;                      // the name being looked up, upper case
+  // Lines sized before whose size does not depend on where they stand: the
+  // output repeats most instruction lines many times.
+  struct LineHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+  };
+  std::unordered_map<std::string, std::uint8_t, LineHash, std::equal_to<>> sized_lines_;
 };
 
 }  // namespace tc
