@@ -287,6 +287,11 @@ TEST_P(SegmentLimitPassed, RefusedWithTheLineWhoseCodePassesIt) {
     EXPECT_FALSE(EndsWith(run.assembly, "end Begin")) << binary;
     EXPECT_FALSE(run.assembly.empty()) << binary;
   }
+  // The same in an in-memory workspace, where the output is read back from its string.
+  tc::testing_support::CompileResult in_memory = tc::testing_support::CompileText(source);
+  EXPECT_EQ(in_memory.exit_code, 1);
+  EXPECT_EQ(in_memory.console, expected);
+  EXPECT_FALSE(EndsWith(in_memory.assembly, "end Begin"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SegmentLimitPassed,
