@@ -73,5 +73,29 @@ class Digests(unittest.TestCase):
             self.assertIn("another generator or seed", run.compare_digests(args, results))
 
 
+class Outcome(unittest.TestCase):
+    EXIT = (b"CoolJmp9:\r\n                   div  BX\r\nEndPrg:           \r\n"
+            b"                  mov  AX,4C00h\r\n                  int  21h\r\n"
+            b"                  ret\r\n")
+    PROMPT = "Input file name\r\n"
+
+    def test_only_success_and_a_program_too_large_for_its_segment_are_accepted(self):
+        too_large = self.PROMPT + "(1404): " + run.OUT_OF_LIMITS + " \r\n"
+        cases = [
+            ("compiled", 0, self.PROMPT, self.EXIT + b"end Begin", run.COMPILED),
+            ("too large", 1, too_large, self.EXIT, run.TOO_LARGE),
+            # Diagnostic 27 inside the body (a number above 65535): not the size.
+            ("27 before the exit", 1, too_large, b"                  mov  AX,5\r\n", None),
+            ("other diagnostic", 1,
+             self.PROMPT + "(3): \u041d\u0415\u0418\u0417\u0412\u0415\u0421\u0422\u041d\u0410\u042f "
+             "\u041f\u0415\u0420\u0415\u041c\u0415\u041d\u041d\u0410\u042f\r\n", self.EXIT, None),
+            ("I/O error", 2, self.PROMPT, self.EXIT, None),
+            ("killed", -1, too_large, self.EXIT, None),
+        ]
+        for name, status, text, tail, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(run.compile_outcome(status, text, tail), expected)
+
+
 if __name__ == "__main__":
     unittest.main()

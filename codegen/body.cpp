@@ -2,6 +2,7 @@
 // statement at a time through the dispatcher.
 #include <utility>
 
+#include "codegen/code_size.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -85,11 +86,34 @@ void CodeGenerator::ClearOperandTypes() {
   seen_integer = seen_byte = seen_char = seen_word = seen_large_constant = false;
 }
 
+void CodeGenerator::MarkCode(LineNumber line) {
+  // Each code line takes a byte at least, so the line that passes the limit
+  // belongs to a statement begun within the first 65 536 of them.
+  if (out.instruction_lines() - instruction_lines_ahead > kSegmentLimit) return;
+  std::uint64_t position = output.Position();
+  if (!code_marks.empty() && code_marks.back().position == position) {
+    code_marks.back().line = line;  // the earlier statement wrote nothing
+    return;
+  }
+  code_marks.push_back({position, line});
+}
+
 void DispatchStatement(CodeGenerator& g) {
   if (g.need_next_token) g.Next();
-  if (g.token.token_class == kIdentifierClass) return CompileAssignment(g);
-  if (g.token.token_class == kWordClass) return CompileWordStatement(g);
-  g.Fail(kNoStatement);
+  LineNumber enclosing = g.statement_line;
+  g.statement_line = g.reader.line();
+  g.MarkCode(g.statement_line);
+  ++g.statement_depth;
+  if (g.token.token_class == kIdentifierClass) {
+    CompileAssignment(g);
+  } else if (g.token.token_class == kWordClass) {
+    CompileWordStatement(g);
+  } else {
+    g.Fail(kNoStatement);
+  }
+  // The code that follows a nested statement is its enclosing statement's.
+  if (--g.statement_depth > 0) g.MarkCode(enclosing);
+  g.statement_line = enclosing;
 }
 
 void CompileBlock(CodeGenerator& g) {
@@ -122,6 +146,7 @@ void CompileBody(CodeGenerator& g, InputFile tokens) {
       g.need_next_token = false;
     }
   }
+  g.MarkCode(g.reader.line());  // the exit instructions stand for the END line
   g.reader.Close();
 }
 

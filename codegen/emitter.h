@@ -29,6 +29,7 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
+    ++instruction_lines_;
     int blanks = column - static_cast<int>(TextSize(mnemonic));
     WriteLine(BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
               [&](char* p) {
@@ -41,6 +42,9 @@ class Emitter {
                 return Put(p, "\r\n");
               });
   }
+
+  // Instruction lines written so far.
+  std::size_t instruction_lines() const { return instruction_lines_; }
 
   // A label line from column 1: the parts, ":" and CR LF.
   template <typename... Parts>
@@ -150,6 +154,7 @@ class Emitter {
   }
 
   OutputFile& out_;
+  std::size_t instruction_lines_ = 0;
 };
 
 }  // namespace tc

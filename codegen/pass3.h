@@ -3,8 +3,10 @@
 // generators are free functions over it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codegen/emitter.h"
 #include "declarations/declarations.h"
@@ -16,11 +18,12 @@ namespace tc {
 
 struct CodeGenerator {
   CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in, OutputFile& out_in)
-      : lexicon(lexicon_in), variables(variables_in), out(out_in) {}
+      : lexicon(lexicon_in), variables(variables_in), out(out_in), output(out_in) {}
 
   const Lexicon& lexicon;
   const VariableTable& variables;
   Emitter out;
+  OutputFile& output;  // what "out" writes to, for its positions
   TokenReader reader;
 
   // The current token and whether it has been consumed already.
@@ -48,6 +51,20 @@ struct CodeGenerator {
   LabelNumber read_counter = 0;            // InputSymbol, EndInput, EndRead, MetkaRead, NegRead
   LabelNumber draw_line_counter = 0;       // NeRavnoX1X2Global, NeRavnoY1Y2Global, EndAllLine
 
+  // Where the code of each source statement starts in the output, for the
+  // line of a program whose code does not fit its segment. A mark is also
+  // set where a statement's code goes on after a nested one, and one for the
+  // END line before the exit instructions.
+  struct CodeMark {
+    std::uint64_t position;
+    LineNumber line;
+  };
+  std::vector<CodeMark> code_marks;
+  std::size_t instruction_lines_ahead =
+      0;  // instruction lines before the code segment's first byte
+  int statement_depth = 0;
+  LineNumber statement_line = 0;
+
   void Next() { reader.Read(token); }
   [[noreturn]] void Fail(ErrorCode code) const { ReportError(code, reader.line()); }
   // Advances a label counter and returns its new value.
@@ -55,6 +72,8 @@ struct CodeGenerator {
   // The variable of the current identifier token (diagnostic 32 when none).
   const VariableRecord& LookUpVariable() const;
   void ClearOperandTypes();
+  // Marks the output position as the start of code of the given line.
+  void MarkCode(LineNumber line);
 };
 
 // Structure of the output and the statement loop.
@@ -62,6 +81,9 @@ void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFi
                       InputFile tokens);
 void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags);
 void CompileBody(CodeGenerator& g, InputFile tokens);
+// Diagnostic 27 with the line of the statement whose code takes the code
+// segment past 65 536 bytes; nothing for a program that fits.
+void CheckCodeSegmentSize(CodeGenerator& g);
 void DispatchStatement(CodeGenerator& g);
 // The statements of a "{" ... "}" block (IF and FOR).
 void CompileBlock(CodeGenerator& g);

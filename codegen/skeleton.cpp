@@ -1,8 +1,12 @@
 // The output file as a whole: banner, segments, data, runtime routines, the
 // main procedure around the program body, and the end directive.
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "codegen/asm_names.h"
+#include "codegen/code_size.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -99,17 +103,68 @@ void WriteProgramHead(Emitter& out) {
   out.EmptyLine();
 }
 
-void WriteProgramExit(Emitter& out) {
+void WriteExitInstructions(Emitter& out) {
   out.Line("EndPrg:           ");
   out.Instruction("mov", "AX,4C00h");
   out.Instruction("int", "21h");
   out.Instruction("ret");
+}
+
+void WriteProgramEnd(Emitter& out) {
   out.Line("Begin            endp");
   out.Line("CodeSg           ends");
   out.Text("                  end Begin");
 }
 
+// The output position of the first line whose code takes the code segment
+// past the limit, read back from what has been written; nothing when all of
+// it fits.
+std::optional<std::uint64_t> FindLinePastLimit(OutputFile& output) {
+  CodeSizeModel model;
+  std::optional<std::uint64_t> found;
+  std::uint64_t line_start = 0;
+  std::string pending;  // a line split between two pieces
+  output.ReadBack(0, [&](std::string_view piece) {
+    while (!piece.empty()) {
+      std::size_t end = piece.find('\n');
+      if (end == std::string_view::npos) {
+        pending.append(piece);
+        return true;
+      }
+      std::string_view line = piece.substr(0, end);
+      piece.remove_prefix(end + 1);
+      if (!pending.empty()) line = pending.append(line);
+      model.AddLine(line);
+      if (model.code_bytes() > kSegmentLimit) {
+        found = line_start;
+        return false;
+      }
+      line_start += line.size() + 1;
+      pending.clear();
+    }
+    return true;
+  });
+  return found;
+}
+
 }  // namespace
+
+void CheckCodeSegmentSize(CodeGenerator& g) {
+  // No instruction takes more bytes than the longest one: a program with few
+  // enough instruction lines fits without being looked at.
+  std::size_t lines = g.out.instruction_lines() - g.instruction_lines_ahead;
+  if (lines * kLongestInstruction <= kSegmentLimit) return;
+  std::optional<std::uint64_t> past = FindLinePastLimit(g.output);
+  if (!past) return;
+  const auto& marks = g.code_marks;
+  auto after = std::upper_bound(marks.begin(), marks.end(), *past,
+                                [](std::uint64_t position, const CodeGenerator::CodeMark& mark) {
+                                  return position < mark.position;
+                                });
+  // The line of the last mark at or before it: the statement that wrote it.
+  LineNumber line = after == marks.begin() ? g.reader.line() : std::prev(after)->line;
+  ReportError(kOutOfLimits, line);
+}
 
 void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
                       InputFile tokens) {
@@ -121,11 +176,16 @@ void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFi
   WriteDataSegment(emit, variables, lexicon);
   emit.Line("CodeSg        segment  para 'Code'");
   emit.Instruction("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
+  generator.instruction_lines_ahead = emit.instruction_lines();
   emit.EmptyLine();
   WriteRuntimeRoutines(emit, lexicon.flags);
   WriteProgramHead(emit);
   CompileBody(generator, std::move(tokens));
-  WriteProgramExit(emit);
+  WriteExitInstructions(emit);
+  // Checked once the whole body is compiled, so that its own errors come
+  // first; a refused output then ends after the exit instructions.
+  CheckCodeSegmentSize(generator);
+  WriteProgramEnd(emit);
 }
 
 }  // namespace tc

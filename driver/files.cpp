@@ -57,6 +57,7 @@ void OutputFile::WriteLong(std::string_view bytes) {
              std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     FailFile("cannot write", name_);
   }
+  written_ += bytes.size();
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
@@ -71,6 +72,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     file_ = std::exchange(other.file_, nullptr);
     memory_ = std::exchange(other.memory_, nullptr);
     name_ = std::move(other.name_);
+    written_ = std::exchange(other.written_, 0);
   }
   return *this;
 }
@@ -116,6 +118,7 @@ void OutputFile::Flush() {
   } else if (file_ != nullptr && size != 0) {
     if (std::fwrite(buffer_.get(), 1, size, file_) != size) FailFile("cannot write", name_);
   }
+  written_ += size;
   next_ = buffer_.get();
 }
 
@@ -126,6 +129,35 @@ void OutputFile::Close() {
     if (std::fclose(file) != 0) FailFile("cannot write", name_);
   }
   memory_ = nullptr;
+}
+
+void OutputFile::ReadBack(std::uint64_t position,
+                          const std::function<bool(std::string_view)>& take) {
+  Flush();
+  if (memory_ != nullptr) {
+    // The string may have held bytes before this file's first one.
+    std::size_t start = memory_->size() - static_cast<std::size_t>(written_);
+    std::string_view bytes(*memory_);
+    if (position < written_) take(bytes.substr(start + static_cast<std::size_t>(position)));
+    return;
+  }
+  if (file_ == nullptr) return;
+  if (std::fflush(file_) != 0) FailFile("cannot write", name_);
+  int fd = ::open(name_.c_str(), O_RDONLY);
+  if (fd < 0) FailFile("cannot read", name_);
+  std::unique_ptr<char[]> piece(new char[kFileBufferSize]);
+  while (position < written_) {
+    ssize_t got = ::pread(fd, piece.get(), kFileBufferSize, static_cast<off_t>(position));
+    if (got <= 0) {
+      int error = got < 0 ? errno : EIO;
+      ::close(fd);
+      errno = error;
+      FailFile("cannot read", name_);
+    }
+    position += static_cast<std::uint64_t>(got);
+    if (!take(std::string_view(piece.get(), static_cast<std::size_t>(got)))) break;
+  }
+  ::close(fd);
 }
 
 InputFile::InputFile(std::FILE* file, std::string name)

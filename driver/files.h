@@ -4,8 +4,10 @@
 // a short message and exit code 2.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,6 +102,14 @@ class OutputFile {
   // Flushes and closes; reports a failed write or close as IoError.
   void Close();
 
+  // Bytes written so far, buffered or not.
+  std::uint64_t Position() const {
+    return written_ + static_cast<std::uint64_t>(next_ - buffer_.get());
+  }
+  // Flushes, then hands the bytes written from "position" on to "take", a
+  // piece at a time, until "take" returns false or the bytes run out.
+  void ReadBack(std::uint64_t position, const std::function<bool(std::string_view)>& take);
+
  private:
   void AllocateBuffer();
   void MakeRoom();
@@ -113,6 +123,7 @@ class OutputFile {
   std::FILE* file_ = nullptr;
   std::string* memory_ = nullptr;
   std::string name_;
+  std::uint64_t written_ = 0;  // bytes handed on to the file or the string
 };
 
 // Input read in chunks. The buffered bytes not yet taken are

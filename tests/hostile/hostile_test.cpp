@@ -68,6 +68,9 @@ std::string Message(int code) {
              "\x8d\x85\x82\x85\x90\x8d\x8e";
     case 17:  // ОТСУТСТВУЕТ ЗНАК }
       return "\x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 \x87\x8d\x80\x8a }";
+    case 27:  // ИНДЕКС ВЫХОДИТ ЗА УСТАНОВЛЕННЫЕ ПРЕДЕЛЫ (with its blank)
+      return "\x88\x8d\x84\x85\x8a\x91 \x82\x9b\x95\x8e\x84\x88\x92 \x87\x80 "
+             "\x93\x91\x92\x80\x8d\x8e\x82\x8b\x85\x8d\x8d\x9b\x85 \x8f\x90\x85\x84\x85\x8b\x9b ";
     case 32:  // НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ
       return "\x8d\x85\x88\x87\x82\x85\x91\x92\x8d\x80\x9f "
              "\x8f\x85\x90\x85\x8c\x85\x8d\x8d\x80\x9f";
@@ -447,8 +450,19 @@ std::vector<HostileCase> Cases() {
        [] { return ManyUndeclaredIdentifiers(70'000); },
        {Kind::kDiagnostic, 32, 4},
        kEither},
-      {"Distinct70000Numbers", nullptr, [] { return ManyNumbers(70'000); }, kSuccess, kEither},
-      {"MillionLineProgram", nullptr, MillionLines, kSuccess, kSuccess},
+      // The one statement's code does not fit the 64 KB code segment.
+      {"Distinct70000Numbers",
+       nullptr,
+       [] { return ManyNumbers(70'000); },
+       {Kind::kDiagnostic, 27, 3},
+       kEither},
+      // The whole program is compiled; statement 5 041 (line 5 043) is the
+      // first whose code passes the end of the code segment.
+      {"MillionLineProgram",
+       nullptr,
+       MillionLines,
+       {Kind::kDiagnostic, 27, 5043},
+       {Kind::kDiagnostic, 27, 5043}},
       {"ReportAfterAMillionLines",
        nullptr,
        UnknownVariableAfterAMillionLines,

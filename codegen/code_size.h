@@ -1,0 +1,64 @@
+// The size of the code segment as the assembler lays it out. The model reads
+// the output file line by line (without line ends): the segment lines, the
+// data names and their sizes, procedure heads, labels and the instruction
+// lines this compiler writes. Each instruction is sized with the form the
+// assembler picks (the accumulator forms, the sign-extended byte constant,
+// a backward jmp within reach in 2 bytes and a forward one in 3, far calls to
+// far procedures). A line it does not know counts as the longest 8086
+// instruction, so the model never gives less than the assembler.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tc {
+
+// The most bytes one segment may hold.
+inline constexpr std::uint32_t kSegmentLimit = 65536;
+// The most bytes one 8086 instruction takes without prefixes.
+inline constexpr std::uint32_t kLongestInstruction = 6;
+
+class CodeSizeModel {
+ public:
+  // Takes the next line of the output.
+  void AddLine(std::string_view line);
+  // Bytes of the code segment (the segment of class 'Code') so far.
+  std::uint32_t code_bytes() const { return code_bytes_; }
+  // Instruction lines of the code segment that were counted as the longest
+  // instruction because the model does not know their form.
+  std::size_t unknown_lines() const { return unknown_lines_; }
+
+ private:
+  enum class Segment { kNone, kData, kCode };
+  struct Name {
+    enum Kind { kVariable, kSegment, kLabel, kProcedure } kind = kVariable;
+    int bytes = 0;             // variables: 1 (db) or 2 (dw)
+    bool far = false;          // procedures
+    std::uint32_t offset = 0;  // labels and procedures
+  };
+  struct Operand;
+
+  std::uint32_t InstructionBytes(std::string_view mnemonic, std::string_view operands) const;
+  Operand Classify(std::string_view text) const;
+  std::uint32_t JumpBytes(bool call, std::string_view operand) const;
+  const Name* Find(std::string_view name) const;
+
+  Segment segment_ = Segment::kNone;
+  std::uint32_t code_bytes_ = 0;
+  std::size_t unknown_lines_ = 0;
+  std::unordered_map<std::string, Name> names_;  // by upper-case name
+  mutable std::string key_;                      // the name being looked up, upper case
+  // Lines sized before whose size does not depend on where they stand: the
+  // output repeats most instruction lines many times.
+  struct LineHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+  };
+  std::unordered_map<std::string, std::uint8_t, LineHash, std::equal_to<>> sized_lines_;
+};
+
+}  // namespace tc
