@@ -309,27 +309,18 @@ struct CodeSizeModel::Operand {
   std::uint32_t RmBytes() const { return kind == kRegister ? 1 : address; }
 };
 
-// Eight bytes at a time: the lines are short and many.
-std::size_t CodeSizeModel::LineHash::operator()(std::string_view text) const {
-  std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
-  while (text.size() >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data(), 8);
-    hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
-    hash ^= hash >> 32;
-    text.remove_prefix(8);
-  }
-  std::uint64_t last = 0;
-  std::memcpy(&last, text.data(), text.size());
-  hash = (hash ^ last) * 0xC4CEB9FE1A85EC53ULL;
-  return static_cast<std::size_t>(hash ^ (hash >> 29));
+const CodeSizeModel::Name* CodeSizeModel::Find(std::string_view name) const {
+  std::int64_t position = names_.Find(name);
+  return position == 0 ? nullptr : &name_entries_[static_cast<std::size_t>(position - 1)];
 }
 
-const CodeSizeModel::Name* CodeSizeModel::Find(std::string_view name) const {
-  key_.assign(name);
-  for (char& c : key_) c = UpperChar(c);
-  auto found = names_.find(key_);
-  return found == names_.end() ? nullptr : &found->second;
+CodeSizeModel::Name& CodeSizeModel::Enter(std::string_view name) {
+  std::int64_t position = names_.Find(name);
+  if (position == 0) {
+    position = names_.Add(name);
+    name_entries_.emplace_back();
+  }
+  return name_entries_[static_cast<std::size_t>(position - 1)];
 }
 
 // Memory operand: "name", "name+k", "name[BX]", "[DI]", "[SI+BX]", "[DI-1]".
@@ -566,9 +557,8 @@ void CodeSizeModel::AddLine(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() == ';') return;
   if (segment_ == Segment::kCode) {
-    auto known = sized_lines_.find(line);
-    if (known != sized_lines_.end()) {
-      code_bytes_ += known->second;
+    if (std::int64_t known = sized_lines_.Find(line); known != 0) {
+      code_bytes_ += line_bytes_[static_cast<std::size_t>(known - 1)];
       return;
     }
   }
@@ -576,7 +566,7 @@ void CodeSizeModel::AddLine(std::string_view line) {
   std::string_view first = FirstWord(line, rest);
   if (first.back() == ':') {
     if (segment_ == Segment::kCode) {
-      Name& label = names_[Upper(first.substr(0, first.size() - 1))];
+      Name& label = Enter(first.substr(0, first.size() - 1));
       label.kind = Name::kLabel;
       label.offset = code_bytes_;
     }
@@ -592,7 +582,8 @@ void CodeSizeModel::AddLine(std::string_view line) {
       // (its size depends on where it stands and on its target).
       std::optional<Family> family = FindMnemonic(first);
       if (*family != Family::kJmp && *family != Family::kCall) {
-        sized_lines_.emplace(line, static_cast<std::uint8_t>(bytes));
+        sized_lines_.Add(line);
+        line_bytes_.push_back(static_cast<std::uint8_t>(bytes));
       }
       return;
     }
@@ -601,7 +592,7 @@ void CodeSizeModel::AddLine(std::string_view line) {
   std::string_view after_second;
   std::string_view second = FirstWord(rest, after_second);
   if (SameWord(second, "SEGMENT")) {
-    names_[Upper(first)].kind = Name::kSegment;
+    Enter(first).kind = Name::kSegment;
     segment_ =
         Upper(after_second).find("'CODE'") != std::string::npos ? Segment::kCode : Segment::kData;
     return;
@@ -612,14 +603,14 @@ void CodeSizeModel::AddLine(std::string_view line) {
   }
   if (SameWord(second, "ENDP")) return;
   if (SameWord(second, "PROC")) {
-    Name& procedure = names_[Upper(first)];
+    Name& procedure = Enter(first);
     procedure.kind = Name::kProcedure;
     procedure.far = StartsWith(after_second, "FAR");
     procedure.offset = code_bytes_;
     return;
   }
   if (SameWord(second, "DB") || SameWord(second, "DW")) {
-    Name& variable = names_[Upper(first)];
+    Name& variable = Enter(first);
     variable.kind = Name::kVariable;
     variable.bytes = SameWord(second, "DB") ? 1 : 2;
     return;

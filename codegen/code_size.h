@@ -13,7 +13,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
+
+#include "scanner/text_list.h"
 
 namespace tc {
 
@@ -46,19 +48,18 @@ class CodeSizeModel {
   Operand Classify(std::string_view text) const;
   std::uint32_t JumpBytes(bool call, std::string_view operand) const;
   const Name* Find(std::string_view name) const;
+  Name& Enter(std::string_view name);
 
   Segment segment_ = Segment::kNone;
   std::uint32_t code_bytes_ = 0;
   std::size_t unknown_lines_ = 0;
-  std::unordered_map<std::string, Name> names_;  // by upper-case name
-  mutable std::string key_;                      // the name being looked up, upper case
+  // Names in any letter case, and what they are.
+  TextList names_{true};
+  std::vector<Name> name_entries_;
   // Lines sized before whose size does not depend on where they stand: the
   // output repeats most instruction lines many times.
-  struct LineHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const;
-  };
-  std::unordered_map<std::string, std::uint8_t, LineHash, std::equal_to<>> sized_lines_;
+  TextList sized_lines_;
+  std::vector<std::uint8_t> line_bytes_;
 };
 
 }  // namespace tc

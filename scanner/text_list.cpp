@@ -25,7 +25,15 @@ std::uint64_t Load4(const char* p) {
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   hash = (hash ^ word) * 0xBF58476D1CE4E5B9ULL;
-  return hash ^ (hash >> 29);
+  return hash ^ (hash >> 32);
+}
+
+// Spreads every input bit over the low bits, which pick the slot.
+std::uint64_t Finish(std::uint64_t hash) {
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDULL;
+  hash ^= hash >> 33;
+  return hash;
 }
 
 }  // namespace
@@ -40,12 +48,12 @@ std::uint64_t TextList::HashOf(std::string_view text) const {
   std::uint64_t hash = n * 0x9E3779B97F4A7C15ULL;
   if (n >= 8) {
     for (std::size_t i = 0; i + 8 < n; i += 8) hash = Mix(hash, Load8(p + i) | mask);
-    return Mix(hash, Load8(p + n - 8) | mask);
+    return Finish(Mix(hash, Load8(p + n - 8) | mask));
   }
-  if (n >= 4) return Mix(hash, ((Load4(p) << 32) | Load4(p + n - 4)) | mask);
+  if (n >= 4) return Finish(Mix(hash, ((Load4(p) << 32) | Load4(p + n - 4)) | mask));
   std::uint64_t word = 0;
   for (std::size_t i = 0; i < n; ++i) word = (word << 8) | static_cast<unsigned char>(p[i]);
-  return Mix(hash, word | mask);
+  return Finish(Mix(hash, word | mask));
 }
 
 bool TextList::Same(std::string_view a, std::string_view b) const {
