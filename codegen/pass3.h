@@ -60,8 +60,8 @@ struct CodeGenerator {
     LineNumber line;
   };
   std::vector<CodeMark> code_marks;
-  std::size_t instruction_lines_ahead =
-      0;  // instruction lines before the code segment's first byte
+  // Instruction lines written before the code segment's first byte.
+  std::size_t instruction_lines_ahead = 0;
   int statement_depth = 0;
   LineNumber statement_line = 0;
 
