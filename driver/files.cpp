@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace tc {
@@ -17,6 +20,78 @@ namespace {
 }
 
 }  // namespace
+
+// Writes the buffers handed to it on a thread of its own, one at a time, so
+// that the compiler fills the next buffer meanwhile. A failed write is kept
+// (as its errno) and reported at the next hand-over or wait.
+class BackgroundWriter {
+ public:
+  explicit BackgroundWriter(std::FILE* file) : file_(file), thread_([this] { Run(); }) {}
+  BackgroundWriter(const BackgroundWriter&) = delete;
+  BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+  ~BackgroundWriter() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  // Takes "size" bytes of "buffer" to write and puts a free buffer in its
+  // place (null when there is none yet). Returns the errno of an earlier
+  // failed write, or 0.
+  int HandOver(std::unique_ptr<char[]>& buffer, std::size_t size) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    if (error_ == 0) {
+      pending_ = std::move(buffer);
+      pending_size_ = size;
+      busy_ = true;
+      changed_.notify_all();
+    }
+    buffer = std::move(free_);
+    return error_;
+  }
+
+  // Waits until every buffer handed over is written; the errno of a failed
+  // write, or 0.
+  int Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    return error_;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return pending_ != nullptr || stopping_; });
+      if (pending_ == nullptr) return;
+      std::unique_ptr<char[]> buffer = std::move(pending_);
+      std::size_t size = pending_size_;
+      lock.unlock();
+      bool written = std::fwrite(buffer.get(), 1, size, file_) == size;
+      int error = written ? 0 : (errno != 0 ? errno : EIO);
+      lock.lock();
+      if (!written) error_ = error;
+      free_ = std::move(buffer);
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  std::FILE* file_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::unique_ptr<char[]> pending_;  // handed over, not taken by the thread yet
+  std::size_t pending_size_ = 0;
+  std::unique_ptr<char[]> free_;  // written, ready to be filled again
+  bool busy_ = false;             // a buffer is handed over and not written yet
+  int error_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;  // last: it starts once the rest is set up
+};
 
 OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
   // The buffer here is the only one: each flush is one write to the file.
@@ -39,9 +114,26 @@ void OutputFile::AllocateBuffer() {
 void OutputFile::MakeRoom() {
   if (buffer_ == nullptr) {
     AllocateBuffer();
+  } else if (file_ != nullptr && next_ != buffer_.get()) {
+    HandOver();
   } else {
     Flush();
   }
+}
+
+// The buffered bytes of a file go to the background writer.
+void OutputFile::HandOver() {
+  if (writer_ == nullptr) writer_ = std::make_unique<BackgroundWriter>(file_);
+  auto size = static_cast<std::size_t>(next_ - buffer_.get());
+  int error = writer_->HandOver(buffer_, size);
+  if (error != 0) {
+    errno = error;
+    FailFile("cannot write", name_);
+  }
+  if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
+  written_ += size;
+  next_ = buffer_.get();
+  end_ = next_ + capacity_;
 }
 
 void OutputFile::WriteLong(std::string_view bytes) {
@@ -51,6 +143,7 @@ void OutputFile::WriteLong(std::string_view bytes) {
     next_ += bytes.size();
     return;
   }
+  Flush();  // everything before these bytes is in the file
   if (memory_ != nullptr) {
     memory_->append(bytes);
   } else if (file_ != nullptr &&
@@ -64,6 +157,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); 
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
+    writer_.reset();
     if (file_ != nullptr) std::fclose(file_);
     buffer_ = std::move(other.buffer_);
     capacity_ = std::exchange(other.capacity_, 0);
@@ -73,11 +167,13 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     memory_ = std::exchange(other.memory_, nullptr);
     name_ = std::move(other.name_);
     written_ = std::exchange(other.written_, 0);
+    writer_ = std::move(other.writer_);
   }
   return *this;
 }
 
 OutputFile::~OutputFile() {
+  writer_.reset();  // its thread may still be writing to the file
   if (file_ != nullptr) std::fclose(file_);
 }
 
@@ -112,6 +208,12 @@ char* PutDecimal(char* into, long long value) {
 
 void OutputFile::Flush() {
   if (buffer_ == nullptr) return;
+  if (writer_ != nullptr) {
+    if (int error = writer_->Wait(); error != 0) {
+      errno = error;
+      FailFile("cannot write", name_);
+    }
+  }
   std::size_t size = static_cast<std::size_t>(next_ - buffer_.get());
   if (memory_ != nullptr) {
     memory_->append(buffer_.get(), size);
@@ -124,6 +226,7 @@ void OutputFile::Flush() {
 
 void OutputFile::Close() {
   Flush();
+  writer_.reset();
   if (file_ != nullptr) {
     std::FILE* file = std::exchange(file_, nullptr);
     if (std::fclose(file) != 0) FailFile("cannot write", name_);

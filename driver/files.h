@@ -29,6 +29,8 @@ inline char* PutNumber(char* into, long long value) {
   return into;
 }
 
+class BackgroundWriter;
+
 struct IoError {
   std::string message;
 };
@@ -98,6 +100,7 @@ class OutputFile {
     return next_;
   }
   void Commit(char* end) { next_ = end; }
+  // Writes out everything buffered; when it returns, the file holds it.
   void Flush();
   // Flushes and closes; reports a failed write or close as IoError.
   void Close();
@@ -113,6 +116,7 @@ class OutputFile {
  private:
   void AllocateBuffer();
   void MakeRoom();
+  void HandOver();
   void WriteLong(std::string_view bytes);
   static constexpr std::size_t kFileBufferSize = 1 << 20;
   static constexpr std::size_t kMemoryBufferSize = 1 << 16;
@@ -124,6 +128,9 @@ class OutputFile {
   std::string* memory_ = nullptr;
   std::string name_;
   std::uint64_t written_ = 0;  // bytes handed on to the file or the string
+  // Writes full buffers of a large file while the next one fills; started
+  // with the first full buffer, so a small file never starts it.
+  std::unique_ptr<BackgroundWriter> writer_;
 };
 
 // Input read in chunks. The buffered bytes not yet taken are
