@@ -25,20 +25,16 @@
 
 #include "assembler.hpp"
 #include "driver/diagnostics.h"
+#include "tests/support/whole_file.h"
 #include "tests/unit/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using tc::test_support::WriteFile;
+// The bytes of a file, empty when it cannot be read.
+std::string ReadFile(const fs::path& path) { return tc::test_support::ReadFileOrEmpty(path); }
 
 struct Sizes {
   std::uint32_t model = 0;

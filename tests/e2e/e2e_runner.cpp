@@ -31,21 +31,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/whole_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-bool WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
+using tc::test_support::ReadFile;
+using tc::test_support::WriteFile;
 
 // Runs `argv` in `dir` with standard input from `in` and standard output and
 // error into files. Returns the exit code, or -1 when it did not exit normally.

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/whole_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,15 +39,8 @@ struct Options {
 };
 Options options;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using tc::test_support::ReadFile;
+using tc::test_support::WriteFile;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {

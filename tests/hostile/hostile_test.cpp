@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/whole_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,15 +44,9 @@ constexpr const char* kEndDirective = "end Begin";
 constexpr auto kRunLimit = std::chrono::seconds(240);
 constexpr uid_t kNobody = 65534;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+using tc::test_support::WriteFile;
+// The bytes of a file, empty when it cannot be read.
+std::string ReadFile(const fs::path& path) { return tc::test_support::ReadFileOrEmpty(path); }
 
 // Texts of the diagnostics this file checks by code, in CP866.
 std::string Message(int code) {
