@@ -553,15 +553,16 @@ std::uint32_t CodeSizeModel::InstructionBytes(std::string_view mnemonic,
   }
 }
 
-void CodeSizeModel::AddLine(std::string_view line) {
-  line = Trim(line);
-  if (line.empty() || line.front() == ';') return;
+void CodeSizeModel::AddLine(std::string_view raw_line) {
+  // A line seen before is found as it stands, blanks and all.
   if (segment_ == Segment::kCode) {
-    if (std::int64_t known = sized_lines_.Find(line); known != 0) {
+    if (std::int64_t known = sized_lines_.Find(raw_line); known != 0) {
       code_bytes_ += line_bytes_[static_cast<std::size_t>(known - 1)];
       return;
     }
   }
+  std::string_view line = Trim(raw_line);
+  if (line.empty() || line.front() == ';') return;
   std::string_view rest;
   std::string_view first = FirstWord(line, rest);
   if (first.back() == ':') {
@@ -582,7 +583,7 @@ void CodeSizeModel::AddLine(std::string_view line) {
       // (its size depends on where it stands and on its target).
       std::optional<Family> family = FindMnemonic(first);
       if (*family != Family::kJmp && *family != Family::kCall) {
-        sized_lines_.Add(line);
+        sized_lines_.Add(raw_line);
         line_bytes_.push_back(static_cast<std::uint8_t>(bytes));
       }
       return;
