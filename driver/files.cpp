@@ -39,19 +39,18 @@ class BackgroundWriter {
   }
 
   // Takes "size" bytes of "buffer" to write and puts a free buffer in its
-  // place (null when there is none yet). Returns the errno of an earlier
-  // failed write, or 0.
+  // place (null when there is none yet). Returns 0, or the errno of an
+  // earlier failed write, in which case "buffer" stays as it was.
   int HandOver(std::unique_ptr<char[]>& buffer, std::size_t size) {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return !busy_; });
-    if (error_ == 0) {
-      pending_ = std::move(buffer);
-      pending_size_ = size;
-      busy_ = true;
-      changed_.notify_all();
-    }
+    if (error_ != 0) return error_;  // the caller keeps its buffer
+    pending_ = std::move(buffer);
+    pending_size_ = size;
+    busy_ = true;
+    changed_.notify_all();
     buffer = std::move(free_);
-    return error_;
+    return 0;
   }
 
   // Waits until every buffer handed over is written; the errno of a failed
