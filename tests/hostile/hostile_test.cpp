@@ -575,6 +575,21 @@ std::vector<HostileCase> Cases() {
        {false, std::nullopt, "8k"},
        nullptr,
        SmallDisk},
+      {"DiskFillsUpWhileALargeOutputIsWritten",
+       [](const fs::path& work) {
+         // Megabytes of output: the write that fails is one of those made
+         // while the compiler goes on with the next buffer.
+         fs::path source = work.parent_path() / "source.pas";
+         WriteFile(source,
+                   "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 40000) + "END.");
+         return source.string() + "\n";
+       },
+       nullptr,
+       kIoError,
+       kIoError,
+       {false, std::nullopt, "1m"},
+       nullptr,
+       SmallDisk},
       {"FileLimitDuringPassThree",
        nullptr,
        [] { return std::string("VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nEND."); },
