@@ -289,6 +289,40 @@ bool IsDirective(std::string_view word) {
          SameWord(word, "PAGE") || SameWord(word, ".8086");
 }
 
+// What stands inside the brackets of a memory operand: base and index
+// registers (BX, BP, SI, DI) and constants.
+struct Indexing {
+  int registers = 0;
+  bool bp_alone = false;  // [BP] alone still takes a displacement byte
+  std::int64_t constant = 0;
+};
+
+bool ReadIndexing(std::string_view inside, Indexing& indexing) {
+  bool bp = false;
+  std::size_t start = 0;
+  while (start < inside.size()) {
+    std::size_t end = inside.find_first_of("+-", start + 1);
+    std::string_view part = Trim(inside.substr(start, end - start));
+    std::string_view unsigned_part = part;
+    if (!part.empty() && part.front() == '+') unsigned_part = Trim(part.substr(1));
+    const RegisterName* r = FindRegister(unsigned_part);
+    std::int64_t value = 0;
+    if (r != nullptr && r->kind == 2 && (r->code == 3 || r->code >= 5)) {
+      ++indexing.registers;
+      bp = bp || r->code == 5;
+    } else if (ConstantValue(part, value)) {
+      indexing.constant += value;
+    } else {
+      return false;
+    }
+    if (end == std::string_view::npos) break;
+    start = end;
+  }
+  if (indexing.registers > 2) return false;
+  indexing.bp_alone = bp && indexing.registers == 1;
+  return true;
+}
+
 }  // namespace
 
 struct CodeSizeModel::Operand {
@@ -360,7 +394,12 @@ CodeSizeModel::Operand CodeSizeModel::Classify(std::string_view text) const {
     op.small = FitsSignedByte(op.value) || (op.value >= 0xFF80 && op.value <= 0xFFFF);
     return op;
   }
-  // A name, possibly with "+k"/"-k" and a bracket behind it, or a bracket alone.
+  return ClassifyNamed(text);
+}
+
+// A name, possibly with "+k"/"-k" and a bracket behind it, or a bracket alone.
+CodeSizeModel::Operand CodeSizeModel::ClassifyNamed(std::string_view text) const {
+  Operand op;
   std::size_t bracket = text.find('[');
   std::string_view outside = Trim(text.substr(0, bracket));
   std::int64_t constant = 0;
@@ -372,61 +411,35 @@ CodeSizeModel::Operand CodeSizeModel::Classify(std::string_view text) const {
       if (!ConstantValue(outside.substr(sign), constant)) return op;
     }
     name = Find(base);
+    bool plain = bracket == std::string_view::npos && sign == std::string_view::npos;
     if (name == nullptr) {
-      if (bracket == std::string_view::npos && sign == std::string_view::npos) {
-        op.kind = Operand::kTarget;  // a label further down
-      }
+      if (plain) op.kind = Operand::kTarget;  // a label further down
       return op;
     }
     if (name->kind == Name::kSegment) {
-      if (bracket != std::string_view::npos || sign != std::string_view::npos) return op;
-      op.kind = Operand::kImmediate;
+      if (plain) op.kind = Operand::kImmediate;
       return op;
     }
     if (name->kind != Name::kVariable) {
-      if (bracket != std::string_view::npos || sign != std::string_view::npos) return op;
+      if (!plain) return op;
       op.kind = Operand::kTarget;
       op.target = name;
       return op;
     }
   }
-  bool base_or_index = false;
-  bool bp_alone = false;
+  Indexing indexing;
   if (bracket != std::string_view::npos) {
     std::size_t close = text.find(']', bracket);
     if (close == std::string_view::npos || !Trim(text.substr(close + 1)).empty()) return op;
-    std::string_view inside = Trim(text.substr(bracket + 1, close - bracket - 1));
-    int registers = 0;
-    bool bp = false;
-    std::size_t start = 0;
-    while (start < inside.size()) {
-      std::size_t end = inside.find_first_of("+-", start + 1);
-      std::string_view part = Trim(inside.substr(start, end - start));
-      std::string_view unsigned_part = part;
-      if (!part.empty() && part.front() == '+') unsigned_part = Trim(part.substr(1));
-      const RegisterName* r = FindRegister(unsigned_part);
-      std::int64_t value = 0;
-      if (r != nullptr && r->kind == 2 && (r->code == 3 || r->code >= 5)) {
-        ++registers;
-        bp = bp || r->code == 5;
-      } else if (ConstantValue(part, value)) {
-        constant += value;
-      } else {
-        return op;
-      }
-      if (end == std::string_view::npos) break;
-      start = end;
-    }
-    if (registers > 2) return op;
-    base_or_index = registers > 0;
-    bp_alone = bp && registers == 1;
+    if (!ReadIndexing(Trim(text.substr(bracket + 1, close - bracket - 1)), indexing)) return op;
   }
+  constant += indexing.constant;
   op.kind = Operand::kMemory;
   op.size = name != nullptr ? name->bytes : 0;
-  op.direct = !base_or_index;
-  if (!base_or_index || name != nullptr || !FitsSignedByte(constant)) {
+  op.direct = indexing.registers == 0;
+  if (op.direct || name != nullptr || !FitsSignedByte(constant)) {
     op.address = 3;
-  } else if (constant == 0 && !bp_alone) {
+  } else if (constant == 0 && !indexing.bp_alone) {
     op.address = 1;
   } else {
     op.address = 2;
@@ -450,6 +463,83 @@ std::uint32_t CodeSizeModel::JumpBytes(bool call, std::string_view operand) cons
   std::int64_t displacement = static_cast<std::int64_t>(op.target->offset) - (code_bytes_ + 2);
   return FitsSignedByte(displacement) ? 2 : 3;
 }
+
+namespace {
+
+using Operand = CodeSizeModel::Operand;
+
+// Unary arithmetic, INC/DEC and PUSH/POP.
+std::uint32_t OneOperandBytes(Family family, const Operand& op) {
+  switch (family) {
+    case Family::kUnary:
+      return op.IsGeneral() ? 1 + op.RmBytes() : 0;
+    case Family::kIncDec:
+      if (op.kind == Operand::kRegister && op.size == 2) return 1;
+      return op.IsGeneral() ? 1 + op.RmBytes() : 0;
+    case Family::kPushPop:
+      if (op.kind == Operand::kSegmentRegister) return 1;
+      if (op.kind == Operand::kRegister) return op.size == 2 ? 1 : 0;
+      return op.kind == Operand::kMemory && op.size != 1 ? 1 + op.address : 0;
+    default:
+      return 0;
+  }
+}
+
+// Two operands: the destination "a" and the source "b".
+std::uint32_t TwoOperandBytes(Family family, const Operand& a, const Operand& b) {
+  if (a.kind == Operand::kUnknown || b.kind == Operand::kUnknown || a.kind == Operand::kTarget ||
+      b.kind == Operand::kTarget || a.kind == Operand::kImmediate ||
+      (a.kind == Operand::kMemory && b.kind == Operand::kMemory)) {
+    return 0;
+  }
+  if (family == Family::kLea) {
+    return a.kind == Operand::kRegister && a.size == 2 && b.kind == Operand::kMemory ? 1 + b.address
+                                                                                     : 0;
+  }
+  if (family == Family::kShift) {
+    bool by_cl = b.kind == Operand::kRegister && b.size == 1 && b.code == 1;
+    bool by_one = b.known_value && b.value == 1;
+    return a.IsGeneral() && (by_cl || by_one) ? 1 + a.RmBytes() : 0;
+  }
+  if (family == Family::kMov &&
+      (a.kind == Operand::kSegmentRegister || b.kind == Operand::kSegmentRegister)) {
+    const Operand& other = a.kind == Operand::kSegmentRegister ? b : a;
+    if (other.kind == Operand::kSegmentRegister || !other.IsGeneral()) return 0;
+    return 1 + other.RmBytes();
+  }
+  if (a.kind == Operand::kSegmentRegister || b.kind == Operand::kSegmentRegister) return 0;
+  int size = a.size != 0 ? a.size : b.size;
+  if (a.size != 0 && b.size != 0 && a.size != b.size) return 0;
+  if (size == 0) return 0;
+  const auto size_bytes = static_cast<std::uint32_t>(size);
+  const Operand& rm = a.kind == Operand::kMemory || b.kind != Operand::kMemory ? a : b;
+  switch (family) {
+    case Family::kMov:
+      if (b.kind == Operand::kImmediate) {
+        return a.kind == Operand::kRegister ? 1 + size_bytes : 1 + a.address + size_bytes;
+      }
+      if ((a.IsAccumulator() && b.kind == Operand::kMemory && b.direct) ||
+          (b.IsAccumulator() && a.kind == Operand::kMemory && a.direct)) {
+        return 3;
+      }
+      return 1 + rm.RmBytes();
+    case Family::kArithmetic:
+      if (b.kind == Operand::kImmediate) {
+        if (a.IsAccumulator()) return 1 + size_bytes;
+        return 1 + a.RmBytes() + (size == 2 && b.small ? 1 : size_bytes);
+      }
+      return 1 + rm.RmBytes();
+    case Family::kTest:
+      if (b.kind == Operand::kImmediate) {
+        return a.IsAccumulator() ? 1 + size_bytes : 1 + a.RmBytes() + size_bytes;
+      }
+      return 1 + rm.RmBytes();
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 // The bytes of one instruction; 0 when the model does not know the form.
 std::uint32_t CodeSizeModel::InstructionBytes(std::string_view mnemonic,
@@ -482,75 +572,9 @@ std::uint32_t CodeSizeModel::InstructionBytes(std::string_view mnemonic,
     default:
       break;
   }
-  if (count == 1) {
-    Operand op = Classify(texts[0]);
-    switch (*family) {
-      case Family::kUnary:
-        return op.IsGeneral() ? 1 + op.RmBytes() : 0;
-      case Family::kIncDec:
-        if (op.kind == Operand::kRegister && op.size == 2) return 1;
-        return op.IsGeneral() ? 1 + op.RmBytes() : 0;
-      case Family::kPushPop:
-        if (op.kind == Operand::kSegmentRegister) return 1;
-        if (op.kind == Operand::kRegister) return op.size == 2 ? 1 : 0;
-        return op.kind == Operand::kMemory && op.size != 1 ? 1 + op.address : 0;
-      default:
-        return 0;
-    }
-  }
+  if (count == 1) return OneOperandBytes(*family, Classify(texts[0]));
   if (count != 2) return 0;
-  Operand a = Classify(texts[0]);
-  Operand b = Classify(texts[1]);
-  if (a.kind == Operand::kUnknown || b.kind == Operand::kUnknown || a.kind == Operand::kTarget ||
-      b.kind == Operand::kTarget || a.kind == Operand::kImmediate ||
-      (a.kind == Operand::kMemory && b.kind == Operand::kMemory)) {
-    return 0;
-  }
-  if (*family == Family::kLea) {
-    return a.kind == Operand::kRegister && a.size == 2 && b.kind == Operand::kMemory ? 1 + b.address
-                                                                                     : 0;
-  }
-  if (*family == Family::kShift) {
-    bool by_cl = b.kind == Operand::kRegister && b.size == 1 && b.code == 1;
-    bool by_one = b.known_value && b.value == 1;
-    return a.IsGeneral() && (by_cl || by_one) ? 1 + a.RmBytes() : 0;
-  }
-  if (*family == Family::kMov &&
-      (a.kind == Operand::kSegmentRegister || b.kind == Operand::kSegmentRegister)) {
-    const Operand& other = a.kind == Operand::kSegmentRegister ? b : a;
-    if (other.kind == Operand::kSegmentRegister || !other.IsGeneral()) return 0;
-    return 1 + other.RmBytes();
-  }
-  if (a.kind == Operand::kSegmentRegister || b.kind == Operand::kSegmentRegister) return 0;
-  int size = a.size != 0 ? a.size : b.size;
-  if (a.size != 0 && b.size != 0 && a.size != b.size) return 0;
-  if (size == 0) return 0;
-  const auto size_bytes = static_cast<std::uint32_t>(size);
-  const Operand& rm = a.kind == Operand::kMemory || b.kind != Operand::kMemory ? a : b;
-  switch (*family) {
-    case Family::kMov:
-      if (b.kind == Operand::kImmediate) {
-        return a.kind == Operand::kRegister ? 1 + size_bytes : 1 + a.address + size_bytes;
-      }
-      if ((a.IsAccumulator() && b.kind == Operand::kMemory && b.direct) ||
-          (b.IsAccumulator() && a.kind == Operand::kMemory && a.direct)) {
-        return 3;
-      }
-      return 1 + rm.RmBytes();
-    case Family::kArithmetic:
-      if (b.kind == Operand::kImmediate) {
-        if (a.IsAccumulator()) return 1 + size_bytes;
-        return 1 + a.RmBytes() + (size == 2 && b.small ? 1 : size_bytes);
-      }
-      return 1 + rm.RmBytes();
-    case Family::kTest:
-      if (b.kind == Operand::kImmediate) {
-        return a.IsAccumulator() ? 1 + size_bytes : 1 + a.RmBytes() + size_bytes;
-      }
-      return 1 + rm.RmBytes();
-    default:
-      return 0;
-  }
+  return TwoOperandBytes(*family, Classify(texts[0]), Classify(texts[1]));
 }
 
 void CodeSizeModel::AddLine(std::string_view raw_line) {
@@ -589,38 +613,44 @@ void CodeSizeModel::AddLine(std::string_view raw_line) {
       return;
     }
   }
-  // Lines with a name in front: segments, procedures, data.
-  std::string_view after_second;
-  std::string_view second = FirstWord(rest, after_second);
-  if (SameWord(second, "SEGMENT")) {
-    Enter(first).kind = Name::kSegment;
-    segment_ =
-        Upper(after_second).find("'CODE'") != std::string::npos ? Segment::kCode : Segment::kData;
-    return;
-  }
-  if (SameWord(second, "ENDS")) {
-    segment_ = Segment::kNone;
-    return;
-  }
-  if (SameWord(second, "ENDP")) return;
-  if (SameWord(second, "PROC")) {
-    Name& procedure = Enter(first);
-    procedure.kind = Name::kProcedure;
-    procedure.far = StartsWith(after_second, "FAR");
-    procedure.offset = code_bytes_;
-    return;
-  }
-  if (SameWord(second, "DB") || SameWord(second, "DW")) {
-    Name& variable = Enter(first);
-    variable.kind = Name::kVariable;
-    variable.bytes = SameWord(second, "DB") ? 1 : 2;
-    return;
-  }
+  if (AddNamedLine(first, rest)) return;
   if (segment_ == Segment::kCode) {
     // An instruction of a form the model does not know, or another line.
     code_bytes_ += kLongestInstruction;
     ++unknown_lines_;
   }
+}
+
+// Lines with a name in front: segments, procedures, data. False for any
+// other line.
+bool CodeSizeModel::AddNamedLine(std::string_view name, std::string_view rest) {
+  std::string_view after_second;
+  std::string_view second = FirstWord(rest, after_second);
+  if (SameWord(second, "SEGMENT")) {
+    Enter(name).kind = Name::kSegment;
+    segment_ =
+        Upper(after_second).find("'CODE'") != std::string::npos ? Segment::kCode : Segment::kData;
+    return true;
+  }
+  if (SameWord(second, "ENDS")) {
+    segment_ = Segment::kNone;
+    return true;
+  }
+  if (SameWord(second, "ENDP")) return true;
+  if (SameWord(second, "PROC")) {
+    Name& procedure = Enter(name);
+    procedure.kind = Name::kProcedure;
+    procedure.far = StartsWith(after_second, "FAR");
+    procedure.offset = code_bytes_;
+    return true;
+  }
+  if (SameWord(second, "DB") || SameWord(second, "DW")) {
+    Name& variable = Enter(name);
+    variable.kind = Name::kVariable;
+    variable.bytes = SameWord(second, "DB") ? 1 : 2;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace tc

@@ -34,6 +34,9 @@ class CodeSizeModel {
   // instruction because the model does not know their form.
   std::size_t unknown_lines() const { return unknown_lines_; }
 
+  // What the model reads an operand as.
+  struct Operand;
+
  private:
   enum class Segment { kNone, kData, kCode };
   struct Name {
@@ -42,11 +45,12 @@ class CodeSizeModel {
     bool far = false;          // procedures
     std::uint32_t offset = 0;  // labels and procedures
   };
-  struct Operand;
 
   std::uint32_t InstructionBytes(std::string_view mnemonic, std::string_view operands) const;
   Operand Classify(std::string_view text) const;
+  Operand ClassifyNamed(std::string_view text) const;
   std::uint32_t JumpBytes(bool call, std::string_view operand) const;
+  bool AddNamedLine(std::string_view name, std::string_view rest);
   const Name* Find(std::string_view name) const;
   Name& Enter(std::string_view name);
 
