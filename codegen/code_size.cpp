@@ -543,9 +543,10 @@ std::uint32_t TwoOperandBytes(Family family, const Operand& a, const Operand& b)
 
 // The bytes of one instruction; 0 when the model does not know the form.
 std::uint32_t CodeSizeModel::InstructionBytes(std::string_view mnemonic,
-                                              std::string_view operand_text) const {
+                                              std::string_view operand_text, bool& placed) const {
   std::optional<Family> family = FindMnemonic(mnemonic);
   if (!family) return 0;
+  placed = *family == Family::kJmp || *family == Family::kCall;
   Operands operands = SplitOperands(operand_text);
   if (operands.too_many) return 0;
   const auto& texts = operands.parts;
@@ -600,13 +601,13 @@ void CodeSizeModel::AddLine(std::string_view raw_line) {
   }
   if (IsDirective(first)) return;
   if (segment_ == Segment::kCode) {
-    std::uint32_t bytes = InstructionBytes(first, rest);
+    bool placed = false;
+    std::uint32_t bytes = InstructionBytes(first, rest, placed);
     if (bytes != 0) {
       code_bytes_ += bytes;
       // The same line again takes as many bytes, unless it is a jump or call
       // (its size depends on where it stands and on its target).
-      std::optional<Family> family = FindMnemonic(first);
-      if (*family != Family::kJmp && *family != Family::kCall) {
+      if (!placed) {
         sized_lines_.Add(raw_line);
         line_bytes_.push_back(static_cast<std::uint8_t>(bytes));
       }

@@ -46,7 +46,10 @@ class CodeSizeModel {
     std::uint32_t offset = 0;  // labels and procedures
   };
 
-  std::uint32_t InstructionBytes(std::string_view mnemonic, std::string_view operands) const;
+  // The bytes of one instruction, 0 for a form the model does not know;
+  // "placed" tells whether they depend on where the line stands (jumps, calls).
+  std::uint32_t InstructionBytes(std::string_view mnemonic, std::string_view operands,
+                                 bool& placed) const;
   Operand Classify(std::string_view text) const;
   Operand ClassifyNamed(std::string_view text) const;
   std::uint32_t JumpBytes(bool call, std::string_view operand) const;

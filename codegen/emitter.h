@@ -81,12 +81,6 @@ class Emitter {
   // Bytes without a line end (the file's last line).
   void Text(std::string_view text) { out_.Write(text); }
 
-  // Writes "count" spaces, at least one.
-  void Spaces(int count) {
-    if (count < 1) count = 1;
-    out_.PutSpaces(static_cast<std::size_t>(count));
-  }
-
  private:
   static constexpr std::size_t kBlankRun = 32;
 

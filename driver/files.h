@@ -64,31 +64,6 @@ class OutputFile {
     std::memcpy(next_, text, N - 1);
     next_ += N - 1;
   }
-  void Put(char c) {
-    if (next_ == end_) {
-      WriteLong(std::string_view(&c, 1));
-      return;
-    }
-    *next_++ = c;
-  }
-  void PutSpaces(std::size_t count) {
-    static constexpr char kBlanks[33] = "                                ";
-    if (count <= 32 && end_ - next_ >= 32) {
-      std::memcpy(next_, kBlanks, 32);  // fixed size: a few stores, no call
-      next_ += count;
-      return;
-    }
-    while (count > 0) {
-      std::size_t piece = count < 32 ? count : 32;
-      Write(std::string_view(kBlanks, piece));
-      count -= piece;
-    }
-  }
-  // Appends the decimal digits of a value.
-  void WriteNumber(long long value) {
-    if (end_ - next_ < kMaxDecimal) MakeRoom();
-    next_ = PutNumber(next_, value);
-  }
   // Room for "size" more bytes at once: a pointer to write them through,
   // handed back to Commit with the end of what was written. Null when
   // "size" exceeds the buffer; the caller then writes piece by piece.
