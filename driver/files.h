@@ -134,11 +134,6 @@ class InputFile {
   // next ones after them; false when nothing more came. cursor() and
   // limit() change.
   bool ReadMore();
-  // The next byte, or -1 when none is left.
-  int Get() {
-    if (cursor_ == limit_ && !ReadMore()) return -1;
-    return static_cast<unsigned char>(*cursor_++);
-  }
   void Close();
 
  private:
