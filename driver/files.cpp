@@ -245,6 +245,9 @@ void OutputFile::ReadBack(std::uint64_t position,
   }
   if (file_ == nullptr) return;
   if (std::fflush(file_) != 0) FailFile("cannot write", name_);
+  // A device or a pipe (a name pointed at /dev/null) keeps nothing to read.
+  struct stat info {};
+  if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) return;
   int fd = ::open(name_.c_str(), O_RDONLY);
   if (fd < 0) FailFile("cannot read", name_);
   std::unique_ptr<char[]> piece(new char[kFileBufferSize]);

@@ -237,10 +237,9 @@ void ExpectOutcome(const RunResult& run, const Expected& expected) {
   long line = 0;
   std::string message;
   bool report = ParseReportLine(after_prompt, line, message);
-  // A stand-in such as /dev/full is never read back.
-  std::string asm_text = fs::is_symlink(run.directory / "ExitAsm.asm")
-                             ? std::string()
-                             : ReadFile(run.directory / "ExitAsm.asm");
+  // A stand-in such as /dev/full or /dev/null is never read back.
+  bool stand_in = fs::is_symlink(run.directory / "ExitAsm.asm");
+  std::string asm_text = stand_in ? std::string() : ReadFile(run.directory / "ExitAsm.asm");
 
   Kind kind = expected.kind;
   if (kind == Kind::kSuccessOrDiagnostic)
@@ -252,6 +251,7 @@ void ExpectOutcome(const RunResult& run, const Expected& expected) {
                                   << "\nstderr: " << run.errors.substr(0, 300);
       EXPECT_TRUE(prompted);
       EXPECT_EQ(after_prompt, "");
+      if (stand_in) break;
       ASSERT_GE(asm_text.size(), std::strlen(kEndDirective));
       EXPECT_EQ(asm_text.substr(asm_text.size() - std::strlen(kEndDirective)), kEndDirective)
           << "ExitAsm.asm is not complete";
@@ -557,6 +557,15 @@ std::vector<HostileCase> Cases() {
        {},
        nullptr,
        FullDevice},
+      {"OutputIntoDevNull",
+       [](const fs::path& work) {
+         // Enough code for the size check to read the output back, which
+         // /dev/null cannot give: nothing is kept, so there is nothing to check.
+         fs::create_symlink("/dev/null", work / "ExitAsm.asm");
+         return TypeSource(
+             work, "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 20000) + "END.");
+       },
+       nullptr, kSuccess, kSuccess},
       {"DiskFillsUpDuringPassThree",
        [](const fs::path& work) {
          // The source stays outside the small disk; the token file takes its
