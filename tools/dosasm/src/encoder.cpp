@@ -268,7 +268,11 @@ void encodeArithmetic(Writer& w, const Instruction& in, int n) {
     const bool shortForm = wide && Writer::isSmallConstant(src);
     w.byte(shortForm ? 0x83 : (0x80 | wide));
     w.modrm(n, dst);
-    return w.immediate(src, shortForm ? 1 : size);
+    if (!shortForm) return w.immediate(src, size);
+    // 0FF80h..0FFFFh are the words -128..-1: the byte that extends to them.
+    Operand byteValue = src;
+    if (byteValue.constant > 0x7F) byteValue.constant -= 0x10000;
+    return w.immediate(byteValue, 1);
   }
   if (isRegister(dst)) {
     w.prefix(src);

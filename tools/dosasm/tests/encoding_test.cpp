@@ -55,6 +55,8 @@ const Form kForms[] = {
     {"cmp  BX,255", "81 FB FF 00", "cmp bx, 0xff"},
     {"cmp  CX,319", "81 F9 3F 01", "cmp cx, 0x13f"},
     {"cmp  CX,1", "83 F9 01", "cmp cx, 1"},
+    {"cmp  BX,0FF80h", "83 FB 80", "cmp bx, -0x80"},
+    {"add  CX,0FFFFh", "83 C1 FF", "add cx, -1"},
     // register and memory
     {"mov  AX,wv", "A1 01 00", "mov ax, word ptr [1]"},
     {"mov  AL,bv", "A0 00 00", "mov al, byte ptr [0]"},
