@@ -247,8 +247,9 @@ void encodeMov(Writer& w, const Instruction& in) {
   w.modrm(src.reg.code, dst);
 }
 
-// add, or, adc, sbb, and, sub, xor, cmp: operation number n in the opcode and ModRM.
-void encodeArithmetic(Writer& w, const Instruction& in, int n) {
+// The checks of a destination and a source that are registers, memory or a
+// constant (arithmetic and test); returns their size in bytes.
+int checkedPairSize(const Instruction& in) {
   requireCount(in, 2);
   rejectCodeLabels(in.operands);
   const Operand& dst = in.operands[0];
@@ -257,7 +258,14 @@ void encodeArithmetic(Writer& w, const Instruction& in, int n) {
   checkNotBothMemory(dst, src);
   checkGeneral(dst);
   checkGeneral(src);
-  const int size = pairSize(dst, src);
+  return pairSize(dst, src);
+}
+
+// add, or, adc, sbb, and, sub, xor, cmp: operation number n in the opcode and ModRM.
+void encodeArithmetic(Writer& w, const Instruction& in, int n) {
+  const int size = checkedPairSize(in);
+  const Operand& dst = in.operands[0];
+  const Operand& src = in.operands[1];
   const int wide = size == 2 ? 1 : 0;
   if (isImmediate(src)) {
     if (isAccumulator(dst)) {
@@ -285,15 +293,9 @@ void encodeArithmetic(Writer& w, const Instruction& in, int n) {
 }
 
 void encodeTest(Writer& w, const Instruction& in) {
-  requireCount(in, 2);
-  rejectCodeLabels(in.operands);
+  const int size = checkedPairSize(in);
   const Operand& a = in.operands[0];
   const Operand& b = in.operands[1];
-  checkDestination(a);
-  checkNotBothMemory(a, b);
-  checkGeneral(a);
-  checkGeneral(b);
-  const int size = pairSize(a, b);
   const int wide = size == 2 ? 1 : 0;
   if (isImmediate(b)) {
     if (isAccumulator(a)) {
