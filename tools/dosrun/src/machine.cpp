@@ -215,7 +215,20 @@ std::string Machine::Where() const { return Hex(Reg(UC_X86_REG_CS), 4) + ":" + H
 
 void Machine::Print(uint8_t ch) {
   output_(&ch, 1);
-  video_.Teletype(ch);
+  ShowOnConsole(ch);
+}
+
+// DOS's console writes through the BIOS teletype and expands a TAB there into
+// blanks up to the next column that is a multiple of 8; the output stream
+// keeps the TAB.
+void Machine::ShowOnConsole(uint8_t ch) {
+  if (ch != '\t') {
+    video_.Teletype(ch);
+    return;
+  }
+  do {
+    video_.Teletype(' ');
+  } while (video_.CursorColumn() % 8 != 0);
 }
 
 void Machine::Interrupt(uint32_t number) {
@@ -265,7 +278,7 @@ void Machine::Dos() {
         const uint8_t ch = memory_[segment + static_cast<uint16_t>(start + n)];
         if (ch == '$') {
           if (!text.empty()) output_(text.data(), text.size());
-          for (uint8_t c : text) video_.Teletype(c);
+          for (uint8_t c : text) ShowOnConsole(c);
           SetLow(UC_X86_REG_AX, '$');
           return;
         }

@@ -86,6 +86,7 @@ class Machine {
   void SetLow(int id, uint8_t value);
   void SetHigh(int id, uint8_t value);
   void Print(uint8_t ch);
+  void ShowOnConsole(uint8_t ch);
 
   KeySource& keys_;
   std::function<void(const uint8_t*, size_t)> output_;

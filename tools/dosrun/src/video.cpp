@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "font.hpp"
+
 namespace dosrun {
 namespace {
 
 bool TextMode(uint8_t mode) { return mode <= 3 || mode == 7; }
+
+constexpr uint32_t kTextBytes = 0x8000;  // the colour text memory, B800:0000 to B800:7FFF
 
 }  // namespace
 
@@ -20,11 +24,9 @@ void Video::Reset() {
 }
 
 void Video::ClearText() {
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
-      Cell(r, c)[0] = ' ';
-      Cell(r, c)[1] = 0x07;
-    }
+  for (uint32_t at = 0; at < kTextBytes; at += 2) {
+    memory_[kTextBase + at] = ' ';
+    memory_[kTextBase + at + 1] = 0x07;
   }
 }
 
@@ -36,11 +38,8 @@ bool Video::SetMode(uint8_t al) {
   std::fill(std::begin(row_), std::end(row_), uint8_t{0});
   std::fill(std::begin(column_), std::end(column_), uint8_t{0});
   if (keep) return true;
-  if (mode == 0x13) {
-    std::memset(memory_ + kFrameBase, 0, kFrameBytes);
-  } else {
-    ClearText();
-  }
+  ClearText();
+  if (mode == 0x13) std::memset(memory_ + kFrameBase, 0, kFrameBytes);
   return true;
 }
 
@@ -53,45 +52,81 @@ void Video::SetCursor(uint8_t page, uint8_t row, uint8_t column) {
 
 void Video::ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom,
                      uint8_t right) {
-  const int t = top;
-  const int l = left;
   const int b = std::min<int>(bottom, kRows - 1);
-  const int r = std::min<int>(right, kColumns - 1);
-  if (t > b || l > r) return;
-  const int height = b - t + 1;
+  const int r = std::min<int>(right, Columns() - 1);
+  if (top > b || left > r) return;
+  const int height = b - top + 1;
   const int shift = (lines == 0 || lines >= height) ? height : lines;
-  for (int row = t; row <= b; ++row) {
-    const int from = row + shift;
-    for (int c = l; c <= r; ++c) {
-      if (from <= b) {
-        Cell(row, c)[0] = Cell(from, c)[0];
-        Cell(row, c)[1] = Cell(from, c)[1];
+  ScrollCells(shift, attribute, top, left, b, r);
+  if (Graphics()) ScrollPicture(shift, attribute, top, left, b, r);
+}
+
+void Video::ScrollCells(int lines, uint8_t attribute, int top, int left, int bottom, int right) {
+  for (int row = top; row <= bottom; ++row) {
+    const int from = row + lines;
+    for (int c = left; c <= right; ++c) {
+      uint8_t* cell = Cell(row, c);
+      if (from <= bottom) {
+        cell[0] = Cell(from, c)[0];
+        cell[1] = Cell(from, c)[1];
       } else {
-        Cell(row, c)[0] = ' ';
-        Cell(row, c)[1] = attribute;
+        cell[0] = ' ';
+        cell[1] = attribute;
       }
+    }
+  }
+}
+
+void Video::ScrollPicture(int lines, uint8_t colour, int top, int left, int bottom, int right) {
+  const int x0 = left * kCell;
+  const int width = (right - left + 1) * kCell;
+  for (int y = top * kCell; y < (bottom + 1) * kCell; ++y) {
+    const int from = y + lines * kCell;
+    uint8_t* line = &Pixel(x0, y);
+    if (from < (bottom + 1) * kCell) {
+      std::memmove(line, &Pixel(x0, from), static_cast<size_t>(width));
+    } else {
+      std::memset(line, colour, static_cast<size_t>(width));
     }
   }
 }
 
 void Video::WritePixel(uint16_t x, uint16_t y, uint8_t colour) {
   if (!Graphics()) return;
-  const uint16_t offset = static_cast<uint16_t>(y * kWidth + x);
-  memory_[kFrameBase + offset] = colour;
+  Pixel(x, y) = colour;
 }
 
 uint8_t Video::ReadPixel(uint16_t x, uint16_t y) const {
   if (!Graphics()) return 0;
-  const uint16_t offset = static_cast<uint16_t>(y * kWidth + x);
-  return memory_[kFrameBase + offset];
+  return Pixel(x, y);
 }
 
 void Video::NewLine() {
-  if (row_[0] + 1 >= kRows) {
-    ScrollUp(1, 0x07, 0, 0, kRows - 1, kColumns - 1);
-    row_[0] = kRows - 1;
+  if (row_[0] + 1 == kRows) {
+    ScrollUp(1, Graphics() ? 0x00 : 0x07, 0, 0, kRows - 1, kColumns - 1);
   } else {
     ++row_[0];
+  }
+}
+
+void Video::DrawGlyph(int row, int column, uint8_t ch) {
+  const uint8_t* glyph = Font8x8().Glyph(ch);
+  for (int line = 0; line < kCell; ++line) {
+    for (int bit = 0; bit < kCell; ++bit) {
+      const bool set = (glyph[line] & (0x80 >> bit)) != 0;
+      Pixel(column * kCell + bit, row * kCell + line) = set ? kTextColour : 0;
+    }
+  }
+}
+
+void Video::PutChar(uint8_t ch) {
+  Cell(row_[0], column_[0])[0] = ch;
+  if (Graphics()) DrawGlyph(row_[0], column_[0], ch);
+  // As the BIOS, only the step onto the column just past the screen wraps: a
+  // cursor placed farther out goes on along the text memory.
+  if (++column_[0] == Columns()) {
+    column_[0] = 0;
+    NewLine();
   }
 }
 
@@ -109,18 +144,8 @@ void Video::Teletype(uint8_t ch) {
       column_[0] = 0;
       return;
     default:
-      break;
-  }
-  if (column_[0] >= kColumns) {
-    column_[0] = 0;
-    NewLine();
-  }
-  if (row_[0] >= kRows) row_[0] = kRows - 1;  // a cursor placed below the screen
-  Cell(row_[0], column_[0])[0] = ch;
-  ++column_[0];
-  if (column_[0] >= kColumns) {
-    column_[0] = 0;
-    NewLine();
+      PutChar(ch);
+      return;
   }
 }
 
@@ -129,8 +154,8 @@ std::string Video::ScreenText() const {
   size_t keep = 0;  // length of the text up to the last non-empty line
   for (int r = 0; r < kRows; ++r) {
     std::string line;
-    for (int c = 0; c < kColumns; ++c) {
-      const uint8_t ch = Cell(r, c)[0];
+    for (int c = 0; c < Columns(); ++c) {
+      const uint8_t ch = CharAt(r, c);
       line.push_back(ch == 0 ? ' ' : static_cast<char>(ch));
     }
     line.erase(line.find_last_not_of(' ') + 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "font.hpp"
 #include "keys.hpp"
 #include "machine.hpp"
 #include "mz_image.hpp"
@@ -306,7 +307,9 @@ TEST(Video, ModeChangesClearTheirOwnScreen) {
   video.Reset();
   video.Teletype('x');
   ASSERT_TRUE(video.SetMode(0x13));
-  EXPECT_EQ(video.ScreenText(), "x\n");
+  EXPECT_EQ(video.ScreenText(), "");  // the text screen now holds what the picture reads
+  video.Teletype('y');
+  EXPECT_EQ(video.ScreenText(), "y\n");
   video.WritePixel(1, 1, 4);
   ASSERT_TRUE(video.SetMode(0x03));
   EXPECT_EQ(video.ScreenText(), "");
@@ -316,6 +319,162 @@ TEST(Video, ModeChangesClearTheirOwnScreen) {
   ASSERT_TRUE(video.SetMode(0x13));
   EXPECT_EQ(video.ReadPixel(1, 1), 0);
   EXPECT_FALSE(video.SetMode(0x12));
+}
+
+// The pixels of one 8x8 cell of mode 13h, a row of 8 colours per line.
+std::vector<std::vector<uint8_t>> CellPixels(const Video& video, int row, int column) {
+  std::vector<std::vector<uint8_t>> cell;
+  for (int y = 0; y < Video::kCell; ++y) {
+    const uint8_t* line = video.Frame() + (row * 8 + y) * Video::kWidth + column * 8;
+    cell.emplace_back(line, line + 8);
+  }
+  return cell;
+}
+
+std::vector<std::vector<uint8_t>> GlyphPixels(uint8_t ch, uint8_t colour) {
+  std::vector<std::vector<uint8_t>> cell;
+  for (int y = 0; y < 8; ++y) {
+    std::vector<uint8_t> line;
+    for (int x = 0; x < 8; ++x) {
+      line.push_back((Font8x8().Glyph(ch)[y] & (0x80 >> x)) ? colour : 0);
+    }
+    cell.push_back(line);
+  }
+  return cell;
+}
+
+TEST(Video, TextInGraphicsModeIsDrawnInto8x8Cells) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  ASSERT_TRUE(video.SetMode(0x13));
+  for (int x = 0; x < 16; ++x) video.WritePixel(static_cast<uint16_t>(x), 3, 9);
+  video.Teletype('A');
+  video.Teletype(0x80);  // Cyrillic capital A of code page 866
+  EXPECT_EQ(CellPixels(video, 0, 0), GlyphPixels('A', Video::kTextColour));
+  EXPECT_EQ(CellPixels(video, 0, 1), GlyphPixels(0x80, Video::kTextColour));  // on black
+  EXPECT_EQ(video.ReadPixel(16, 3), 0);  // the cell after them is untouched
+
+  video.SetCursor(0, 0, 39);
+  video.Teletype('z');  // the last of 40 columns
+  EXPECT_EQ(video.CursorRow(), 1);
+  EXPECT_EQ(video.CursorColumn(), 0);
+  EXPECT_EQ(video.ScreenText(), std::string("A\x80") + std::string(37, ' ') + "z\n");
+
+  video.Teletype('\b');  // bell, backspace and CR move the cursor only
+  video.Teletype(7);
+  video.Teletype('q');
+  video.Teletype('\r');
+  video.Teletype('w');
+  EXPECT_EQ(CellPixels(video, 1, 0), GlyphPixels('w', Video::kTextColour));
+  EXPECT_EQ(video.CursorColumn(), 1);
+}
+
+TEST(Video, LineFeedOnTheLastRowScrollsThePicture) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  ASSERT_TRUE(video.SetMode(0x13));
+  video.WritePixel(5, 9, 4);     // cell row 1
+  video.WritePixel(5, 199, 6);   // cell row 24
+  video.WritePixel(5, 200, 12);  // below the screen: not part of the text rows
+  video.SetCursor(0, 24, 0);
+  video.Teletype('\n');
+  EXPECT_EQ(video.CursorRow(), 24);
+  EXPECT_EQ(video.ReadPixel(5, 1), 4);
+  EXPECT_EQ(video.ReadPixel(5, 191), 6);
+  EXPECT_EQ(video.ReadPixel(5, 199), 0);  // the new bottom row is black
+  EXPECT_EQ(video.ReadPixel(5, 200), 12);
+}
+
+TEST(Video, ScrollInGraphicsModeFillsWithTheAttributeAsColour) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  ASSERT_TRUE(video.SetMode(0x13));
+  video.WritePixel(0, 8, 3);
+  video.WritePixel(0, 200, 12);
+  video.ScrollUp(1, 0x05, 1, 0, 2, 0);  // cell column 0 of rows 1 and 2, one line
+  EXPECT_EQ(video.ReadPixel(0, 8), 0);
+  EXPECT_EQ(video.ReadPixel(0, 16), 5);
+  EXPECT_EQ(video.ReadPixel(8, 16), 0);
+  video.ScrollUp(0, 0x07, 0, 0, 24, 79);  // CLRSCR: the window is cut to 40x25 cells
+  size_t grey = 0;
+  for (uint32_t i = 0; i < 320 * 200; ++i) grey += video.Frame()[i] == 7;
+  EXPECT_EQ(grey, 320u * 200u);
+  EXPECT_EQ(video.ReadPixel(0, 200), 12);
+}
+
+TEST(Video, ModesZeroAndOneHaveFortyColumns) {
+  for (int mode : {0, 1, 3, 0x13}) {
+    Bytes memory(0x110000);
+    Video video(memory.data());
+    video.Reset();
+    ASSERT_TRUE(video.SetMode(static_cast<uint8_t>(mode)));
+    const int columns = (mode == 3) ? 80 : 40;
+    EXPECT_EQ(video.Columns(), columns) << int{mode};
+    for (int i = 0; i <= columns; ++i) video.Teletype(static_cast<uint8_t>('a' + i % 26));
+    const char wrapped = static_cast<char>('a' + columns % 26);
+    EXPECT_EQ(video.CursorRow(), 1) << mode;
+    EXPECT_EQ(video.CharAt(1, 0), wrapped) << mode;
+    // CLRSCR's window reaches column 79: cut to the screen, it blanks row 0 only.
+    video.ScrollUp(0, 0x07, 0, 0, 0, 79);
+    std::string expected = "\n";
+    expected += wrapped;
+    expected += '\n';
+    EXPECT_EQ(video.ScreenText(), expected) << mode;
+  }
+}
+
+TEST(Video, ACursorBeyondTheScreenWritesAtRowTimesColumnsPlusColumn) {
+  Bytes memory(0x110000);
+  Video video(memory.data());
+  video.Reset();
+  video.SetCursor(0, 4, 100);
+  video.Teletype('x');
+  EXPECT_EQ(video.CharAt(5, 20), 'x');
+  EXPECT_EQ(video.CursorColumn(), 101);  // no wrap: the column passed 79 already
+  video.SetCursor(0, 30, 0);
+  video.Teletype('y');
+  EXPECT_EQ(memory[Video::kTextBase + 30 * 80 * 2], 'y');
+  video.Teletype('\n');  // no scroll either: row 24 was not the cursor's row
+  EXPECT_EQ(video.CursorRow(), 31);
+  EXPECT_EQ(video.ScreenText(), "\n\n\n\n\n                    x\n");
+}
+
+TEST(Dos, TabIsExpandedOnTheScreenAndKeptInTheOutput) {
+  Code code = WithDataSegment();
+  code.MovDx(0).Raw({0xB4, 0x09}).Int(0x21).Exit(0);
+  const std::string text = "a\tb\r\n12345678\tX\r\n1234567\tY\r\n";
+  Bytes data(text.begin(), text.end());
+  data.push_back('$');
+  Result run = Execute(BuildMz(code.bytes, data, 1));
+  ASSERT_EQ(run.outcome.stop, Stop::kExited) << run.outcome.message;
+  EXPECT_EQ(run.output, text);
+  EXPECT_EQ(run.machine->Screen().ScreenText(), "a       b\n12345678        X\n1234567 Y\n");
+}
+
+TEST(Font, GlyphsOfCodePage866) {
+  struct Case {
+    const char* name;
+    const Font& font;
+    uint8_t code;
+    std::vector<uint8_t> rows;
+  };
+  const Case cases[] = {
+      {"A of the ROM", Font8x8(), 'A', {0x30, 0x78, 0xCC, 0xCC, 0xFC, 0xCC, 0xCC, 0x00}},
+      {"Cyrillic A", Font8x8(), 0x80, {0x1E, 0x36, 0x66, 0x66, 0x7E, 0x66, 0x66, 0x00}},
+      {"IO", Font8x8(), 0xF0, {0x66, 0x00, 0x7E, 0x60, 0x7C, 0x60, 0x7E, 0x00}},
+      {"numero sign", Font8x8(), 0xFC, {0x06, 0x99, 0x96, 0xD0, 0xFF, 0xB0, 0x90, 0x90}},
+      {"no-break space", Font8x8(), 0xFF, Bytes(8, 0)},
+      {"8x16 box line", Font8x16(), 0xC4, {0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const uint8_t* glyph = c.font.Glyph(c.code);
+    EXPECT_EQ(Bytes(glyph, glyph + c.font.height), c.rows) << c.name;
+  }
+  EXPECT_EQ(Font8x8().height, 8);
+  EXPECT_EQ(Font8x16().height, 16);
 }
 
 TEST(Keys, LineEndsBecomeEnter) {
