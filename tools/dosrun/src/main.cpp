@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cp866.hpp"
 #include "keys.hpp"
 #include "machine.hpp"
 #include "mz_image.hpp"
@@ -173,9 +174,18 @@ int main(int argc, char** argv) {
     source = std::make_unique<dosrun::StreamKeys>(stdin);
   }
 
-  dosrun::Machine machine(
-      *source, [](const uint8_t* bytes, size_t n) { std::fwrite(bytes, 1, n, stdout); },
-      [] { std::fflush(stdout); });
+  // The program prints CP866; a person reading a UTF-8 terminal sees its
+  // letters, while a file or a pipe gets the bytes as they are.
+  const bool utf8_terminal = isatty(STDOUT_FILENO) && dosrun::LocaleIsUtf8();
+  auto show = [utf8_terminal](const uint8_t* bytes, size_t n) {
+    if (!utf8_terminal) {
+      std::fwrite(bytes, 1, n, stdout);
+      return;
+    }
+    const std::string text = dosrun::Cp866ToUtf8(bytes, n);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  };
+  dosrun::Machine machine(*source, show, [] { std::fflush(stdout); });
   if (!machine.Load(image, error)) return Fail(program + ": " + error);
   const dosrun::Outcome outcome = machine.Run(limits);
   RestoreTerminal();
@@ -198,7 +208,7 @@ int main(int argc, char** argv) {
     const std::string text = machine.Screen().ScreenText();
     if (screen_file.empty()) {
       std::fputs("\n== screen\n", stdout);
-      std::fwrite(text.data(), 1, text.size(), stdout);
+      show(reinterpret_cast<const uint8_t*>(text.data()), text.size());
       std::fflush(stdout);
     } else if (!WriteText(screen_file, text)) {
       std::fprintf(stderr, "dosrun: cannot write %s\n", screen_file.c_str());

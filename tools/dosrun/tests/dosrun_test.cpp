@@ -1,5 +1,6 @@
 // Tests of the runner on small MZ programs built here byte by byte.
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <png.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cp866.hpp"
 #include "font.hpp"
 #include "keys.hpp"
 #include "machine.hpp"
@@ -475,6 +477,30 @@ TEST(Font, GlyphsOfCodePage866) {
   }
   EXPECT_EQ(Font8x8().height, 8);
   EXPECT_EQ(Font8x16().height, 16);
+}
+
+// Every code of the page, converted by the C library's iconv.
+std::string Cp866ByIconv(const Bytes& codes) {
+  iconv_t cd = iconv_open("UTF-8", "CP866");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  std::string in(codes.begin(), codes.end());
+  std::string out(codes.size() * 4, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  size_t left = in.size();
+  size_t room = out.size();
+  EXPECT_NE(iconv(cd, &from, &left, &to, &room), static_cast<size_t>(-1));
+  iconv_close(cd);
+  out.resize(out.size() - room);
+  return out;
+}
+
+TEST(Cp866, ConvertsToUtf8AsTheCLibraryDoes) {
+  Bytes all;
+  for (int c = 0; c < 256; ++c) all.push_back(static_cast<uint8_t>(c));
+  EXPECT_EQ(Cp866ToUtf8(all.data(), all.size()), Cp866ByIconv(all));
+  const Bytes word = {0x8F, 0xE0, 0xA8, 0xA2, 0xA5, 0xE2, '\r', '\n'};
+  EXPECT_EQ(Cp866ToUtf8(word.data(), word.size()), "\u041f\u0440\u0438\u0432\u0435\u0442\r\n");
 }
 
 TEST(Keys, LineEndsBecomeEnter) {
