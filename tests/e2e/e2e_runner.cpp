@@ -8,7 +8,7 @@
 //   args             optional: more dosrun options, separated by blanks
 //   expected.out     optional: its standard output; carriage returns are
 //                    removed from the actual output before the comparison
-//   expected.screen  optional: the final 80x25 text screen (dosrun --screen)
+//   expected.screen  optional: the final text screen (dosrun --screen)
 //   expected.pixels  optional: the coloured pixels, "x y colour" (dosrun --pixels)
 //   expected.digest  optional: FNV-1a 64-bit hash of that pixel list, 16 hex digits
 //   expected.exit    optional: dosrun's exit code (default 0)
