@@ -200,6 +200,9 @@ const char* const kTriangle =
 // One-pixel teeth: walls in the even columns 10 to 308, hanging from row 20.
 const char* const kComb =
     "LINE(10, 20, 309, 20, 4); FOR i := 0 TO 149 DO { x := 10 + i * 2; LINE(x, 21, x, 180, 4); }";
+// One-pixel columns between walls in every even column, open on row 0: each
+// pixel but those of row 0 is a span of its own.
+const char* const kColumns = "FOR i := 0 TO 159 DO { x := i * 2; LINE(x, 1, x, 199, 4); }";
 // Every pixel whose x + y is even is coloured: each black pixel is alone.
 const char* const kCheckerboard =
     "FOR y := 0 TO 199 DO { FOR i := 0 TO 159 DO { x := i * 2 + y - y / 2 * 2; "
@@ -230,6 +233,7 @@ std::vector<FloodCase> Cases() {
       {"spiral_corridor", Spiral(), 4, 4, 2},
       {"spiral_centre", Spiral(), 160, 100, 2},
       {"comb_of_one_pixel_teeth", kComb, 11, 100, 5},
+      {"one_pixel_columns_across_the_screen", kColumns, 1, 0, 5},
       {"maze", Maze(), 8, 8, 6},
       {"checkerboard_black_pixel", kCheckerboard, 1, 0, 7},
       {"checkerboard_coloured_pixel", kCheckerboard, 160, 100, 7},
