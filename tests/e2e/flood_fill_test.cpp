@@ -75,13 +75,12 @@ Screen RunProgram(const std::string& program, const fs::path& dir) {
   Screen screen;
   EXPECT_EQ(Run({FLOOD_COMPILER}, dir, dir / "typed", dir / "compiler.out"), 0)
       << ReadFileOrEmpty(dir / "compiler.out");
-  EXPECT_EQ(Run({FLOOD_DOSASM, "ExitAsm.asm", "-o", "prog.exe"}, dir, "/dev/null",
-                dir / "dosasm.out"),
-            0)
+  EXPECT_EQ(
+      Run({FLOOD_DOSASM, "ExitAsm.asm", "-o", "prog.exe"}, dir, "/dev/null", dir / "dosasm.out"), 0)
       << ReadFileOrEmpty(dir / "run.err");
-  EXPECT_EQ(Run({FLOOD_DOSRUN, "prog.exe", "--pixels", "pixels.txt"}, dir, "/dev/null",
-                dir / "run.out"),
-            0)
+  EXPECT_EQ(
+      Run({FLOOD_DOSRUN, "prog.exe", "--pixels", "pixels.txt"}, dir, "/dev/null", dir / "run.out"),
+      0)
       << ReadFileOrEmpty(dir / "run.err");
   std::istringstream pixels(ReadFileOrEmpty(dir / "pixels.txt"));
   for (int x, y, colour; pixels >> x >> y >> colour;) {
