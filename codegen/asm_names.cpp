@@ -39,7 +39,8 @@ constexpr std::string_view kOwnNames[] = {
 constexpr std::string_view kNumberedFamilies[] = {
     "COOLJMP", "THEN", "AFTERTHEN", "AFTERELSE", "FOR", "ENDFOR", "LITERALTOPER", "CHISTKA",
     "POLOGIT", "NOTOTR", "INPUTSYMBOL", "ENDINPUT", "ENDREAD", "METKAREAD", "NEGREAD",
-    "NERAVNOX1X2GLOBAL", "NERAVNOY1Y2GLOBAL", "ENDALLLINE",
+    "NERAVNOX1X2GLOBAL", "NERAVNOY1Y2GLOBAL", "ENDALLLINE", "NOTMINUS", "KEEPKEY", "RUBOUT",
+    "REFUSE", "SHOWEDIT",
 };
 // clang-format on
 
