@@ -30,8 +30,11 @@ void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
     g.out.Instruction("lea", "SI,", a.source_array->asm_name, "[BX]");
     g.out.EmptyLine();
   } else {
+    // Only a string ends in the "$" that stops the copy.
     if (g.token.token_class != kIdentifierClass) g.Fail(kTypeMismatch);
-    g.out.Instruction("lea", "SI,", g.LookUpVariable().asm_name);
+    const VariableRecord& source = g.LookUpVariable();
+    if (source.type != TypeWord::kString) g.Fail(kTypeMismatch);
+    g.out.Instruction("lea", "SI,", source.asm_name);
   }
 }
 

@@ -15,7 +15,8 @@ struct ReadTarget {
   const VariableRecord* variable = nullptr;
   bool element = false;
   bool is_string = false;
-  bool word = false;  // a number stored as a 16-bit word
+  bool word = false;    // a number stored as a 16-bit word
+  bool digits = false;  // only digits and a leading "-" are taken
 };
 
 void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
@@ -32,6 +33,47 @@ void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
   }
 }
 
+// A number takes a digit, or "-" as its first key; any other key is refused.
+void EmitDigitTest(CodeGenerator& g, LabelNumber n) {
+  g.out.Instruction("cmp", "AL,'-'");
+  g.out.Instruction("jne", "NotMinus", n);
+  g.out.Instruction("cmp", "BX,0");
+  g.out.Instruction("je", "KeepKey", n);
+  g.out.Label("NotMinus", n);
+  g.out.Instruction("cmp", "AL,'0'");
+  g.out.Instruction("jb", "Refuse", n);
+  g.out.Instruction("cmp", "AL,'9'");
+  g.out.Instruction("ja", "Refuse", n);
+  g.out.Label("KeepKey", n);
+}
+
+// The key was echoed by DOS. Backspace has moved the cursor back: when a key
+// was kept it is taken off, and a blank and a step back clear its place on
+// the screen. A refused key is taken back off the screen the same way (back,
+// blank, back). The texts are written behind the number output buffer,
+// whose own "$" ends them; number output clears the buffer before use.
+void EmitEditing(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
+  g.out.Label("RubOut", n);
+  g.out.Instruction("cmp", "BX,0");
+  g.out.Instruction("je", "InputSymbol", n);
+  g.out.Instruction("dec", "DI");
+  g.out.Instruction("dec", "BX");
+  g.out.Instruction("lea", "DX,@WriteSymb+4");
+  if (t.digits) {
+    g.out.Instruction("jmp", "ShowEdit", n);
+    g.out.Label("Refuse", n);
+    g.out.Instruction("lea", "DX,@WriteSymb+3");
+    g.out.Label("ShowEdit", n);
+    g.out.Instruction("mov", "@WriteSymb+3,8");
+  }
+  g.out.Instruction("mov", "@WriteSymb+4,' '");
+  g.out.Instruction("mov", "@WriteSymb+5,8");
+  g.out.Instruction("mov", "AH,09h");
+  g.out.Instruction("int", "21h");
+  g.out.Instruction("mov", "AH,0ch");
+  g.out.Instruction("jmp", "InputSymbol", n);
+}
+
 void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   g.out.Instruction("mov", "AH,0ch");
   g.out.Instruction("xor", "BX,BX");
@@ -40,13 +82,18 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   g.out.Instruction("int", "21h");
   g.out.Instruction("cmp", "AL,13");
   g.out.Instruction("je", t.is_string ? "EndRead" : "EndInput", n);
-  // Keys beyond what the buffer holds are read but not kept.
+  g.out.Instruction("cmp", "AL,8");
+  g.out.Instruction("je", "RubOut", n);
+  // Keys beyond what the buffer holds are not kept: a number refuses them,
+  // a string or a character leaves them on the screen.
   g.out.Instruction("cmp", "BX,", t.is_string ? kStringKeys : kNumberKeys);
-  g.out.Instruction("jae", "InputSymbol", n);
+  g.out.Instruction("jae", t.digits ? "Refuse" : "InputSymbol", n);
+  if (t.digits) EmitDigitTest(g, n);
   g.out.Instruction("mov", "[DI],AL");
   g.out.Instruction("inc", "DI");
   g.out.Instruction("inc", "BX");
   g.out.Instruction("jmp", "InputSymbol", n);
+  EmitEditing(g, t, n);
 }
 
 // Runs "lines" with BX set to the target's offset inside its array (kept in
@@ -100,6 +147,7 @@ ReadTarget CompileTarget(CodeGenerator& g) {
   t.element = t.variable->is_array;
   t.is_string = t.variable->type == TypeWord::kString;
   t.word = IsWordSized(t.variable->type);
+  t.digits = !t.is_string && t.variable->type != TypeWord::kChar;
   if (!t.element) return t;
   g.Next();
   if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);

@@ -51,6 +51,44 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A string target copies its source up to a "$"; only strings end in one, so
+// any other source is a type mismatch, reported on the assignment's line.
+struct StringSourceCase {
+  const char* name;
+  const char* type;    // of the variable a
+  const char* source;  // what is assigned
+  const char* target = "s";
+};
+
+void PrintTo(const StringSourceCase& c, std::ostream* out) {
+  *out << c.target << " := " << c.source;
+}
+
+class StringFromNonString : public testing::TestWithParam<StringSourceCase> {};
+
+TEST_P(StringFromNonString, IsATypeMismatch) {
+  const StringSourceCase& c = GetParam();
+  auto result = CompileText(std::string("VAR s: STRING; t: ARRAY[1..2] OF STRING; a: ") + c.type +
+                            ";\r\nBEGIN\r\n" + c.target + " := " + c.source + ";\r\nEND.");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.console, "Input file name\r\n" + ReportLine({25, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringFromNonString,
+    testing::Values(StringSourceCase{"Integer", "INTEGER", "a"},
+                    StringSourceCase{"Byte", "BYTE", "a"}, StringSourceCase{"Char", "CHAR", "a"},
+                    StringSourceCase{"Word", "WORD", "a"},
+                    StringSourceCase{"Boolean", "BOOLEAN", "a"},
+                    StringSourceCase{"IntegerElement", "ARRAY[1..3] OF INTEGER", "a[2]"},
+                    StringSourceCase{"ByteElement", "ARRAY[1..3] OF BYTE", "a[2]"},
+                    StringSourceCase{"CharElement", "ARRAY[1..3] OF CHAR", "a[2]"},
+                    StringSourceCase{"WordElement", "ARRAY[1..3] OF WORD", "a[2]"},
+                    StringSourceCase{"BooleanElement", "ARRAY[1..3] OF BOOLEAN", "a[2]"},
+                    StringSourceCase{"IntegerIntoStringElement", "INTEGER", "a", "t[1]"},
+                    StringSourceCase{"ArrayIntoStringElement", "ARRAY[1..3] OF BYTE", "a", "t[1]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Diagnostics, ReportLinesAreCp866) {
   // "ОТСУТСТВУЕТ BEGIN"
   EXPECT_EQ(ReportLine({3, 12}), "(12): \x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 BEGIN\r\n");

@@ -216,11 +216,40 @@ InputSymbol1:
                   int  21h
                   cmp  AL,13
                    je  EndInput1
+                  cmp  AL,8
+                   je  RubOut1
                   cmp  BX,6
-                  jae  InputSymbol1
+                  jae  Refuse1
+                  cmp  AL,'-'
+                  jne  NotMinus1
+                  cmp  BX,0
+                   je  KeepKey1
+NotMinus1:
+                  cmp  AL,'0'
+                   jb  Refuse1
+                  cmp  AL,'9'
+                   ja  Refuse1
+KeepKey1:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol1
+RubOut1:
+                  cmp  BX,0
+                   je  InputSymbol1
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit1
+Refuse1:
+                  lea  DX,@WriteSymb+3
+ShowEdit1:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol1
 EndInput1:
                   mov  CX,10

@@ -127,139 +127,236 @@ WriteRectangle   proc  far
                   ret
 WriteRectangle   endp
 
-Flood            proc  far
-                  mov  @cvzal,AL
+PushInFlood      proc  near
+                  cmp  AL,200
+                  jae  PushedInFlood
+                  cmp  BP,@decY
+                   ja  FullInFlood
+                  mov  [BP],AX
+                  mov  [BP+2],BX
+                  mov  [BP+4],CX
+                  add  BP,6
+                  inc  @SchSteck
+PushedInFlood:
+                  ret
+FullInFlood:
+                 push  AX
+                 push  BX
                  push  CX
                  push  DX
-                  inc  @SchSteck
+                 push  SI
+                 push  BP
+                  mov  SI,AX
+                  cmp  @obmen,0
+                  jne  ClearedInFlood
                   xor  AX,AX
-                  mov  AH,0Dh
-                  mov  BH,0
-                  int  10h
-                  mov  @cvvn,AL
-WhileInFlood:
-                  mov  @obmen,1
+                  mov  BP,AX
+ClearInFlood:
+                  mov  [BP],AX
+                  add  BP,2
+                  cmp  BP,8000
+                   jb  ClearInFlood
+ClearedInFlood:
+                  mov  @obmen,2
+                  mov  AX,SI
+                  mov  AH,0
+                  mov  SI,40
+                  mul  SI
+                  mov  SI,AX
+                  mov  DX,CX
+MarkInFlood:
+                  mov  AX,BX
+                  mov  CL,3
+                  shr  AX,CL
+                  add  AX,SI
+                  mov  BP,AX
+                  mov  CL,BL
+                  and  CL,7
+                  mov  AL,1
+                  shl  AL,CL
+                   or  [BP],AL
+                  inc  BX
+                  cmp  BX,DX
+                   jl  MarkInFlood
+                  pop  BP
+                  pop  SI
                   pop  DX
                   pop  CX
-                 push  CX
-                 push  DX
-                  xor  AX,AX
+                  pop  BX
+                  pop  AX
+                  ret
+PushInFlood      endp
+
+FillInFlood      proc  near
+                  mov  BX,CX
+                  inc  CX
+                  mov  AL,DL
+                  inc  AL
+                  mov  AH,1
+                 call  PushInFlood
+                  mov  AL,DL
+                  mov  AH,0FFh
+                 call  PushInFlood
+SpanInFlood:
+                  cmp  @SchSteck,0
+                  jne  TakeInFlood
+                  ret
+TakeInFlood:
+                  sub  BP,6
+                  dec  @SchSteck
+                  mov  AX,[BP]
+                  mov  @S2,AX
+                  mov  SI,[BP+2]
+                  mov  DI,[BP+4]
+                  dec  DI
+                  mov  DL,AL
+                  mov  DH,0
+                  mov  CX,SI
+LeftInFlood:
+                  cmp  CX,0
+                   jl  LeftEndInFlood
                   mov  AH,0Dh
                   mov  BH,0
                   int  10h
-                  cmp  AL,@cvzal
-                   je  CvZal
+                  cmp  AL,@cvvn
+                  jne  LeftEndInFlood
                   mov  AL,@cvzal
                  call  WritePixel
-                  pop  DX
-                  pop  CX
-                 push  CX
-                 push  DX
-                  mov  @Xi,CX
-                  mov  @Yi,DX
-                  mov  @obmen,0
-CvZal:
-                  mov  AX,@SchSteck
-                  cmp  AX,0
-                  jne  SteckNotNil1
-                  jmp  NilInSteck
-SteckNotNil1:
-                  pop  DX
-                  pop  CX
-                  dec  @SchSteck
-                  mov  AX,@SchSteck
-                  cmp  AX,0
-                   je  SteckNil
-                  mov  AL,@obmen
-                  cmp  AL,0
-                   je  NotFlag
-                  pop  DX
-                  pop  CX
-                 push  CX
-                 push  DX
-                  mov  @Xi,CX
-                  mov  @Yi,DX
-SteckNil:
-NotFlag:
-                  mov  CX,@Xi
+                  dec  CX
+                  jmp  LeftInFlood
+LeftEndInFlood:
+                  cmp  CX,SI
+                  jge  SkipInFlood
                   inc  CX
-                  mov  DX,@Yi
-                  xor  AX,AX
-                  mov  AH,0Dh
-                  mov  BH,0
-                  int  10h
-                  cmp  AL,@cvzal
-                   je  NextIfInFlood1
-                  cmp  AL,@cvvn
-                  jne  NextIfInFlood1
+                  mov  @Xi,CX
+                  cmp  CX,SI
+                   je  RightStartInFlood
+                  mov  BX,CX
+                  mov  CX,SI
+                  mov  AX,@S2
+                  neg  AH
+                  add  AL,AH
+                 call  PushInFlood
+RightStartInFlood:
+                  mov  CX,SI
+                  inc  CX
+RightInFlood:
                   cmp  CX,319
-                   jg  NextIfInFlood1
-                  cmp  @SchSteck,15000
-                  jae  NextIfInFlood1
-                 push  CX
-                 push  DX
-                  inc  @SchSteck
-NextIfInFlood1:
-                  dec  CX
-                  dec  DX
-                  xor  AX,AX
+                   jg  RightEndInFlood
                   mov  AH,0Dh
                   mov  BH,0
                   int  10h
-                  cmp  AL,@cvzal
-                   je  NextIfInFlood2
                   cmp  AL,@cvvn
-                  jne  NextIfInFlood2
-                  cmp  DX,0
-                   jl  NextIfInFlood2
-                  cmp  @SchSteck,15000
-                  jae  NextIfInFlood2
-                 push  CX
-                 push  DX
-                  inc  @SchSteck
-NextIfInFlood2:
-                  dec  CX
-                  inc  DX
-                  xor  AX,AX
-                  mov  AH,0Dh
-                  mov  BH,0
-                  int  10h
-                  cmp  AL,@cvzal
-                   je  NextIfInFlood3
-                  cmp  AL,@cvvn
-                  jne  NextIfInFlood3
-                  cmp  CX,0
-                   jl  NextIfInFlood3
-                  cmp  @SchSteck,15000
-                  jae  NextIfInFlood3
-                 push  CX
-                 push  DX
-                  inc  @SchSteck
-NextIfInFlood3:
+                  jne  RightEndInFlood
+                  mov  AL,@cvzal
+                 call  WritePixel
                   inc  CX
-                  inc  DX
-                  xor  AX,AX
+                  jmp  RightInFlood
+RightEndInFlood:
+                  mov  BX,@Xi
+                  mov  AX,@S2
+                  add  AL,AH
+                 call  PushInFlood
+                  mov  BX,DI
+                  inc  BX
+                  cmp  CX,BX
+                  jle  SkipInFlood
+                  mov  AX,@S2
+                  neg  AH
+                  add  AL,AH
+                 call  PushInFlood
+SkipInFlood:
+                  inc  CX
+NextInFlood:
+                  cmp  CX,DI
+                  jle  TestInFlood
+                  jmp  SpanInFlood
+TestInFlood:
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
+                  cmp  AL,@cvvn
+                   je  FoundInFlood
+                  inc  CX
+                  jmp  NextInFlood
+FoundInFlood:
+                  mov  @Xi,CX
+                  jmp  RightInFlood
+FillInFlood      endp
+
+Flood            proc  far
+                  mov  @cvzal,AL
+                 push  SI
+                 push  DI
+                 push  BP
+                  cmp  CX,320
+                  jae  NoFillInFlood
+                  cmp  DX,200
+                  jae  NoFillInFlood
                   mov  AH,0Dh
                   mov  BH,0
                   int  10h
                   cmp  AL,@cvzal
-                   je  NextIfInFlood4
+                  jne  SeedInFlood
+NoFillInFlood:
+                  jmp  EndFlood
+SeedInFlood:
+                  mov  @cvvn,AL
+                  mov  @obmen,0
+                  mov  AX,SP
+                  sub  AX,1030
+                  mov  @decY,AX
+                  mov  BP,8000
+                 call  FillInFlood
+RescanInFlood:
+                  cmp  @obmen,2
+                  jne  EndFlood
+                  mov  @obmen,1
+                  mov  @dX,0
+ScanInFlood:
+                  mov  BP,@dX
+                  mov  AL,[BP]
+                  cmp  AL,0
+                  jne  BitsInFlood
+                  inc  @dX
+                  cmp  @dX,8000
+                   jb  ScanInFlood
+                  jmp  RescanInFlood
+BitsInFlood:
+                  mov  CX,0
+LowBitInFlood:
+                 test  AL,1
+                  jnz  BitInFlood
+                  shr  AL,1
+                  inc  CX
+                  jmp  LowBitInFlood
+BitInFlood:
+                  mov  AL,1
+                  shl  AL,CL
+                  not  AL
+                  and  [BP],AL
+                  mov  AX,@dX
+                  shl  AX,1
+                  shl  AX,1
+                  shl  AX,1
+                  add  AX,CX
+                  mov  DX,0
+                  mov  BX,320
+                  div  BX
+                  mov  CX,DX
+                  mov  DX,AX
+                  mov  AH,0Dh
+                  mov  BH,0
+                  int  10h
                   cmp  AL,@cvvn
-                  jne  NextIfInFlood4
-                  cmp  DX,199
-                   jg  NextIfInFlood4
-                  cmp  @SchSteck,15000
-                  jae  NextIfInFlood4
-                 push  CX
-                 push  DX
-                  inc  @SchSteck
-NextIfInFlood4:
-NilInSteck:
-                  mov  AX,@SchSteck
-                  cmp  AX,0
-                   je  EndFlood
-                  jmp  WhileInFlood
+                  jne  ScanInFlood
+                  mov  BP,8000
+                 call  FillInFlood
+                  jmp  ScanInFlood
 EndFlood:
+                  pop  BP
+                  pop  DI
+                  pop  SI
                   ret
 Flood            endp
 

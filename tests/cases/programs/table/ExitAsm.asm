@@ -104,11 +104,40 @@ InputSymbol1:
                   int  21h
                   cmp  AL,13
                    je  EndInput1
+                  cmp  AL,8
+                   je  RubOut1
                   cmp  BX,6
-                  jae  InputSymbol1
+                  jae  Refuse1
+                  cmp  AL,'-'
+                  jne  NotMinus1
+                  cmp  BX,0
+                   je  KeepKey1
+NotMinus1:
+                  cmp  AL,'0'
+                   jb  Refuse1
+                  cmp  AL,'9'
+                   ja  Refuse1
+KeepKey1:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol1
+RubOut1:
+                  cmp  BX,0
+                   je  InputSymbol1
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit1
+Refuse1:
+                  lea  DX,@WriteSymb+3
+ShowEdit1:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol1
 EndInput1:
                   mov  CX,10
@@ -243,11 +272,25 @@ InputSymbol2:
                   int  21h
                   cmp  AL,13
                    je  EndRead2
+                  cmp  AL,8
+                   je  RubOut2
                   cmp  BX,255
                   jae  InputSymbol2
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol2
+RubOut2:
+                  cmp  BX,0
+                   je  InputSymbol2
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol2
 EndRead2:
                   mov  @Factor10,1
@@ -295,11 +338,40 @@ InputSymbol3:
                   int  21h
                   cmp  AL,13
                    je  EndInput3
+                  cmp  AL,8
+                   je  RubOut3
                   cmp  BX,6
-                  jae  InputSymbol3
+                  jae  Refuse3
+                  cmp  AL,'-'
+                  jne  NotMinus3
+                  cmp  BX,0
+                   je  KeepKey3
+NotMinus3:
+                  cmp  AL,'0'
+                   jb  Refuse3
+                  cmp  AL,'9'
+                   ja  Refuse3
+KeepKey3:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol3
+RubOut3:
+                  cmp  BX,0
+                   je  InputSymbol3
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit3
+Refuse3:
+                  lea  DX,@WriteSymb+3
+ShowEdit3:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol3
 EndInput3:
                   mov  CX,10

@@ -45,11 +45,40 @@ InputSymbol1:
                   int  21h
                   cmp  AL,13
                    je  EndInput1
+                  cmp  AL,8
+                   je  RubOut1
                   cmp  BX,6
-                  jae  InputSymbol1
+                  jae  Refuse1
+                  cmp  AL,'-'
+                  jne  NotMinus1
+                  cmp  BX,0
+                   je  KeepKey1
+NotMinus1:
+                  cmp  AL,'0'
+                   jb  Refuse1
+                  cmp  AL,'9'
+                   ja  Refuse1
+KeepKey1:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol1
+RubOut1:
+                  cmp  BX,0
+                   je  InputSymbol1
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit1
+Refuse1:
+                  lea  DX,@WriteSymb+3
+ShowEdit1:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol1
 EndInput1:
                   mov  CX,10
@@ -83,11 +112,40 @@ InputSymbol2:
                   int  21h
                   cmp  AL,13
                    je  EndInput2
+                  cmp  AL,8
+                   je  RubOut2
                   cmp  BX,6
-                  jae  InputSymbol2
+                  jae  Refuse2
+                  cmp  AL,'-'
+                  jne  NotMinus2
+                  cmp  BX,0
+                   je  KeepKey2
+NotMinus2:
+                  cmp  AL,'0'
+                   jb  Refuse2
+                  cmp  AL,'9'
+                   ja  Refuse2
+KeepKey2:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol2
+RubOut2:
+                  cmp  BX,0
+                   je  InputSymbol2
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit2
+Refuse2:
+                  lea  DX,@WriteSymb+3
+ShowEdit2:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol2
 EndInput2:
                   mov  CX,10
@@ -124,11 +182,25 @@ InputSymbol3:
                   int  21h
                   cmp  AL,13
                    je  EndInput3
+                  cmp  AL,8
+                   je  RubOut3
                   cmp  BX,6
                   jae  InputSymbol3
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol3
+RubOut3:
+                  cmp  BX,0
+                   je  InputSymbol3
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol3
 EndInput3:
                   mov  CX,10
@@ -162,11 +234,25 @@ InputSymbol4:
                   int  21h
                   cmp  AL,13
                    je  EndRead4
+                  cmp  AL,8
+                   je  RubOut4
                   cmp  BX,255
                   jae  InputSymbol4
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol4
+RubOut4:
+                  cmp  BX,0
+                   je  InputSymbol4
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol4
 EndRead4:
                   mov  @Factor10,1
@@ -183,11 +269,40 @@ InputSymbol5:
                   int  21h
                   cmp  AL,13
                    je  EndInput5
+                  cmp  AL,8
+                   je  RubOut5
                   cmp  BX,6
-                  jae  InputSymbol5
+                  jae  Refuse5
+                  cmp  AL,'-'
+                  jne  NotMinus5
+                  cmp  BX,0
+                   je  KeepKey5
+NotMinus5:
+                  cmp  AL,'0'
+                   jb  Refuse5
+                  cmp  AL,'9'
+                   ja  Refuse5
+KeepKey5:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol5
+RubOut5:
+                  cmp  BX,0
+                   je  InputSymbol5
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit5
+Refuse5:
+                  lea  DX,@WriteSymb+3
+ShowEdit5:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol5
 EndInput5:
                   mov  CX,10
@@ -228,11 +343,40 @@ InputSymbol6:
                   int  21h
                   cmp  AL,13
                    je  EndInput6
+                  cmp  AL,8
+                   je  RubOut6
                   cmp  BX,6
-                  jae  InputSymbol6
+                  jae  Refuse6
+                  cmp  AL,'-'
+                  jne  NotMinus6
+                  cmp  BX,0
+                   je  KeepKey6
+NotMinus6:
+                  cmp  AL,'0'
+                   jb  Refuse6
+                  cmp  AL,'9'
+                   ja  Refuse6
+KeepKey6:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol6
+RubOut6:
+                  cmp  BX,0
+                   je  InputSymbol6
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit6
+Refuse6:
+                  lea  DX,@WriteSymb+3
+ShowEdit6:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol6
 EndInput6:
                   mov  CX,10
@@ -281,11 +425,40 @@ InputSymbol7:
                   int  21h
                   cmp  AL,13
                    je  EndInput7
+                  cmp  AL,8
+                   je  RubOut7
                   cmp  BX,6
-                  jae  InputSymbol7
+                  jae  Refuse7
+                  cmp  AL,'-'
+                  jne  NotMinus7
+                  cmp  BX,0
+                   je  KeepKey7
+NotMinus7:
+                  cmp  AL,'0'
+                   jb  Refuse7
+                  cmp  AL,'9'
+                   ja  Refuse7
+KeepKey7:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol7
+RubOut7:
+                  cmp  BX,0
+                   je  InputSymbol7
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit7
+Refuse7:
+                  lea  DX,@WriteSymb+3
+ShowEdit7:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol7
 EndInput7:
                   mov  CX,10
@@ -338,11 +511,25 @@ InputSymbol8:
                   int  21h
                   cmp  AL,13
                    je  EndRead8
+                  cmp  AL,8
+                   je  RubOut8
                   cmp  BX,255
                   jae  InputSymbol8
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol8
+RubOut8:
+                  cmp  BX,0
+                   je  InputSymbol8
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol8
 EndRead8:
                   mov  @Factor10,1
@@ -366,11 +553,40 @@ InputSymbol9:
                   int  21h
                   cmp  AL,13
                    je  EndInput9
+                  cmp  AL,8
+                   je  RubOut9
                   cmp  BX,6
-                  jae  InputSymbol9
+                  jae  Refuse9
+                  cmp  AL,'-'
+                  jne  NotMinus9
+                  cmp  BX,0
+                   je  KeepKey9
+NotMinus9:
+                  cmp  AL,'0'
+                   jb  Refuse9
+                  cmp  AL,'9'
+                   ja  Refuse9
+KeepKey9:
                   mov  [DI],AL
                   inc  DI
                   inc  BX
+                  jmp  InputSymbol9
+RubOut9:
+                  cmp  BX,0
+                   je  InputSymbol9
+                  dec  DI
+                  dec  BX
+                  lea  DX,@WriteSymb+4
+                  jmp  ShowEdit9
+Refuse9:
+                  lea  DX,@WriteSymb+3
+ShowEdit9:
+                  mov  @WriteSymb+3,8
+                  mov  @WriteSymb+4,' '
+                  mov  @WriteSymb+5,8
+                  mov  AH,09h
+                  int  21h
+                  mov  AH,0ch
                   jmp  InputSymbol9
 EndInput9:
                   mov  CX,10
