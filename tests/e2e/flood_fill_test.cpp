@@ -126,7 +126,9 @@ std::string Program(const FloodCase& c, bool with_fill) {
     text += "FOR k := 1 TO 2 DO { SMALLFLOOD(" + Number(c.x) + ", " + Number(c.y) + ", " +
             Number(c.colour) + "); n := n + 1; }\r\n";
   }
-  return text + "WRITELN(n);\r\nEND.\r\n";
+  // Back in text mode before printing: text printed in mode 13h is drawn
+  // into the picture. Setting the mode keeps the frame buffer.
+  return text + "CLOSEGRAPH;\r\nWRITELN(n);\r\nEND.\r\n";
 }
 
 std::string Line(int x1, int y1, int x2, int y2) {
