@@ -75,8 +75,9 @@ export class Assembler {
 }
 
 // Instantiates a module from its factory and its .wasm bytes.
+// Without the bytes, the module fetches its .wasm file beside its script.
 export function instantiate(factory, wasmBinary) {
-  return factory({ wasmBinary });
+  return factory(wasmBinary ? { wasmBinary } : {});
 }
 
 // For each source line, the ranges of assembly lines (0-based, end
