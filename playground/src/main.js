@@ -25,7 +25,6 @@ const state = {
   result: null,          // the last compilation's results
   compiledText: null,    // the editor text it compiled
   bySourceLine: new Map(),
-  lineSeparator: "\r\n", // of the example loaded last, kept when compiling
   run: null,
   exe: null,
   runEnded: false,
@@ -77,9 +76,11 @@ const editor = new EditorView({
   }),
 });
 
+// The source as a DOS editor saves it: CP866, each line ended by CR LF (the
+// compiler counts lines by their carriage returns).
 function editorBytes() {
-  const text = editor.state.doc.toString().split("\n").join(state.lineSeparator);
-  return encodeCp866(text);
+  const lines = editor.state.doc.toString().split("\n");
+  return encodeCp866(lines.join("\r\n"));
 }
 
 // --- Views of the results ---------------------------------------------------
@@ -228,7 +229,6 @@ async function stopProgram() {
 
 function loadExample(index) {
   const example = examples[index];
-  state.lineSeparator = example.text.includes("\r\n") ? "\r\n" : "\n";
   editor.dispatch({
     changes: { from: 0, to: editor.state.doc.length, insert: example.text.replace(/\r\n/g, "\n") },
     selection: { anchor: 0 },

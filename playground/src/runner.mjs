@@ -31,6 +31,7 @@ export class DosRun {
   constructor(container, exe, { onReady = () => {}, onEnd = () => {} } = {}) {
     this.ended = false;
     this.ci = null;
+    this.output = "";  // the program's DOS output, a whole line at a time
     this.element = document.createElement("div");
     this.element.className = "dos-screen";
     container.replaceChildren(this.element);
@@ -48,6 +49,7 @@ export class DosRun {
         if (event !== "ci-ready") return;
         this.ci = ci;
         ci.events().onStdout((text) => {
+          this.output += text;
           if (!this.ended && text.includes(END_MARKER)) {
             this.ended = true;
             onEnd();

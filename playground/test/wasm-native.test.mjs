@@ -11,7 +11,7 @@ import { createRequire } from "node:module";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { Compiler, Assembler, instantiate } from "../src/toolchain.mjs";
+import { Compiler, Assembler, assemblyLinesBySourceLine, instantiate } from "../src/toolchain.mjs";
 
 const require = createRequire(import.meta.url);
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
@@ -115,18 +115,22 @@ for (const [width, executable] of [["compiler", "compiler"], ["compiler-dos", "c
   });
 }
 
-test("line marks leave the files as they are and point into the assembly", async () => {
+test("line marks give each source line the assembly its statements wrote", async () => {
   const compiler = new Compiler(await load("compiler-wasm"));
-  const source = Buffer.from("VAR a: INTEGER;\r\nBEGIN\r\na := 5;\r\nWRITELN(a);\r\nEND.\r\n");
-  const result = compiler.compile({ source });
+  const source = "VAR a: INTEGER;\r\nBEGIN\r\na := 5;\r\nIF a > 1 THEN {\r\nWRITELN(a);\r\n}\r\nEND.\r\n";
+  const result = compiler.compile({ source: Buffer.from(source) });
   assert.equal(result.exitCode, 0);
-  const positions = result.marks.map((m) => m.position);
-  assert.deepEqual(positions, [...positions].sort((x, y) => x - y));
-  assert.ok(positions.every((p) => p <= result.assembly.length));
-  const text = Buffer.from(result.assembly).toString("latin1");
-  const lines = [...new Set(result.marks.map((m) => m.line))];
-  assert.ok(lines.length >= 3, `marks for ${lines}`);
-  // The assignment's mark starts with its store to A, before WRITELN's.
-  const storeAt = text.indexOf("mov", positions[0]);
-  assert.ok(storeAt >= 0);
+  const lines = Buffer.from(result.assembly).toString("latin1").split("\r\n");
+  const code = (line) =>
+    (assemblyLinesBySourceLine(result.marks, result.assembly).get(line) ?? [])
+      .map(([from, to]) => lines.slice(from, to).join("\n"));
+  assert.deepEqual(code(1), []);
+  assert.match(code(3).join(), /mov\s+AX,5\n\s*mov\s+a,AX/);
+  // The IF's code goes on after the nested WRITELN: two pieces for line 4.
+  const ifCode = code(4);
+  assert.equal(ifCode.length, 2);
+  assert.match(ifCode[0], /cmp\s+BX,AX/);
+  assert.match(ifCode[1], /^\s*jmp\s+AfterELSE1\nAfterTHEN1:/);
+  assert.match(code(5).join(), /int\s+21h/);
+  assert.match(code(7).join(), /^EndPrg:/);
 });
