@@ -203,7 +203,7 @@ async function runProgram() {
   $("stop").disabled = false;
   const run = new DosRun($("screen"), exe, {
     onReady: () => {
-      setStatus("Running: keys typed go to the program (Esc then Tab leaves the screen).", "ok");
+      setStatus("Running: keys typed on the DOS screen go to the program; Shift+Tab leaves it.", "ok");
       run.focus();
     },
     onEnd: () => {
@@ -235,7 +235,20 @@ function loadExample(index) {
   });
 }
 
+// js-dos takes every key pressed anywhere in the window: only the keys
+// pressed on the DOS screen go on to it, and Shift+Tab there still moves the
+// focus back to the page.
+function keepKeysOnThePage() {
+  document.addEventListener("keydown", (event) => {
+    if (!$("screen").contains(event.target)) event.stopPropagation();
+  });
+  $("screen").addEventListener("keydown", (event) => {
+    if (event.key === "Tab" && event.shiftKey) event.stopPropagation();
+  }, true);
+}
+
 async function start() {
+  keepKeysOnThePage();
   const [compiler, compilerDos, assembler] = await Promise.all([
     instantiate(window.CompilerModule),
     instantiate(window.CompilerDosModule),

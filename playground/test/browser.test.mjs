@@ -235,12 +235,6 @@ test("a graphics program runs in the page to dosrun's picture", async () => {
   }
   assert.ok(likeness(pictures.canvas, expected, 24) > 0.97,
             `canvas ${likeness(pictures.canvas, expected, 24)}`);
-  if (process.env.PLAYGROUND_SCREENSHOT) {
-    await page.evaluate(() => {
-      window.playground.editor.dispatch({ selection: { anchor: window.playground.editor.state.doc.line(22).from } });
-    });
-    await page.screenshot({ path: process.env.PLAYGROUND_SCREENSHOT });
-  }
   await page.click("#stop");
   await pollUntil(page, () => !document.querySelector("#screen canvas"), 10000, "the screen to close");
   assert.deepEqual(problems, []);
@@ -258,8 +252,38 @@ test("keys typed into the page reach READLN and the program's output appears", a
   await pollUntil(page, () => window.playground.state.runEnded, 20000, "the end of the program");
   const output = await page.evaluate(() => window.playground.state.run.output);
   assert.match(output, /Hello, Ada!/);
+  // Shift+Tab leaves the DOS screen; keys typed in the editor stay there.
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal(await page.evaluate(() => document.getElementById("screen").contains(document.activeElement)), false);
+  await page.focus(".cm-content");
+  await page.keyboard.type("x");
+  assert.match(await page.evaluate(() => window.playground.editor.state.doc.toString()), /x/);
   assert.match(await page.$eval("#status", (e) => e.textContent), /ended/);
   assert.equal(await page.$eval("#ended", (e) => e.hidden), false);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// The picture of the page in the README: a program, the assembly of the line
+// under the cursor and the running picture.
+test("screenshot of the page", { skip: !process.env.PLAYGROUND_SCREENSHOT }, async () => {
+  const { page, problems } = await openPage();
+  await page.select("#example", String(examples.indexOf("picture.pas")));
+  // Without its heading comment, so that more of the program fits.
+  await page.evaluate(() => {
+    const editor = window.playground.editor;
+    editor.dispatch({ changes: { from: 0, to: editor.state.doc.line(3).from } });
+  });
+  await page.click("#run");
+  await pollUntil(page, () => window.playground.state.run?.ci, 20000, "the emulator");
+  await new Promise((r) => setTimeout(r, 4000));
+  await page.evaluate(() => {
+    const editor = window.playground.editor;
+    editor.dispatch({ selection: { anchor: editor.state.doc.line(20).from } });
+  });
+  await page.screenshot({ path: process.env.PLAYGROUND_SCREENSHOT });
   assert.deepEqual(problems, []);
   await page.close();
 });
