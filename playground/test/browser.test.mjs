@@ -18,7 +18,9 @@ import { decodeCp866 } from "../src/cp866.mjs";
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 const siteDir = path.resolve(process.env.SITE_DIR ?? path.join(root, "build-wasm/site"));
 const nativeDir = path.resolve(process.env.NATIVE_DIR ?? path.join(root, "build"));
-const chromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
+// BROWSER=firefox runs the same tests on Debian's firefox-esr.
+const firefox = process.env.BROWSER === "firefox";
+const executable = process.env.BROWSER_PATH ?? (firefox ? "/usr/bin/firefox-esr" : "/usr/bin/chromium");
 
 let server;
 let browser;
@@ -27,9 +29,14 @@ let origin;
 before(async () => {
   server = await serve(siteDir, 0);
   origin = `http://127.0.0.1:${server.address().port}`;
-  const args = ["--disable-gpu", "--mute-audio"];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+  const args = firefox ? [] : ["--disable-gpu", "--mute-audio"];
+  if (!firefox && process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
+  browser = await puppeteer.launch({
+    browser: firefox ? "firefox" : "chrome",
+    executablePath: executable,
+    headless: true,
+    args,
+  });
 });
 
 after(async () => {
