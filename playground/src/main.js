@@ -32,20 +32,30 @@ const state = {
 
 // --- The editor -------------------------------------------------------------
 
-const setMarkedLine = StateEffect.define();
+// The source lines that have code in the last compilation's assembly; none
+// once the text changes. The line under the cursor gets its colour when it is
+// one of them.
+const setCompiledLines = StateEffect.define();
+const compiledLinesField = StateField.define({
+  create: () => new Set(),
+  update(lines, transaction) {
+    for (const effect of transaction.effects) if (effect.is(setCompiledLines)) return effect.value;
+    return transaction.docChanged ? new Set() : lines;
+  },
+});
+
+function cursorLine(editorState) {
+  return editorState.doc.lineAt(editorState.selection.main.head).number;
+}
+
 const markedLineField = StateField.define({
   create: () => Decoration.none,
   update(decorations, transaction) {
-    for (const effect of transaction.effects) {
-      if (effect.is(setMarkedLine)) {
-        const line = effect.value;
-        if (line === null) return Decoration.none;
-        const at = transaction.state.doc.line(line).from;
-        const mark = Decoration.line({ attributes: { style: `background-color: ${colourOf(line)}` } });
-        return Decoration.set([mark.range(at)]);
-      }
-    }
-    return decorations.map(transaction.changes);
+    const editorState = transaction.state;
+    const line = cursorLine(editorState);
+    if (!editorState.field(compiledLinesField).has(line)) return Decoration.none;
+    const mark = Decoration.line({ attributes: { style: `background-color: ${colourOf(line)}` } });
+    return Decoration.set([mark.range(editorState.doc.line(line).from)]);
   },
   provide: (field) => EditorView.decorations.from(field),
 });
@@ -59,6 +69,7 @@ const editor = new EditorView({
       highlightActiveLineGutter(),
       history(),
       lintGutter(),
+      compiledLinesField,
       markedLineField,
       teachingLanguage,
       syntaxHighlighting(defaultHighlightStyle),
@@ -69,7 +80,9 @@ const editor = new EditorView({
         ...historyKeymap,
       ]),
       EditorView.updateListener.of((update) => {
-        if (update.selectionSet || update.docChanged) showAssemblyOfCursorLine();
+        if (update.selectionSet || update.docChanged || update.transactions.length) {
+          showAssemblyOfCursorLine();
+        }
       }),
       EditorView.contentAttributes.of({ "aria-label": "Program source" }),
     ],
@@ -103,11 +116,9 @@ let markedAssembly = [];
 function showAssemblyOfCursorLine() {
   for (const div of markedAssembly) div.style.backgroundColor = "";
   markedAssembly = [];
-  const fresh = state.result && editor.state.doc.toString() === state.compiledText;
-  const line = editor.state.doc.lineAt(editor.state.selection.main.head).number;
-  const ranges = fresh ? state.bySourceLine.get(line) : undefined;
-  editor.dispatch({ effects: setMarkedLine.of(ranges ? line : null) });
-  if (!ranges) return;
+  const line = cursorLine(editor.state);
+  if (!editor.state.field(compiledLinesField).has(line)) return;
+  const ranges = state.bySourceLine.get(line);
   const rows = $("assembly").children;
   for (const [from, to] of ranges) {
     for (let i = from; i < to && i < rows.length; i++) {
@@ -159,7 +170,7 @@ function compile() {
     setStatus(`The compiler ended with exit code ${result.exitCode}.`, "error");
     selectTab("console");
   }
-  showAssemblyOfCursorLine();
+  editor.dispatch({ effects: setCompiledLines.of(new Set(state.bySourceLine.keys())) });
   return result;
 }
 

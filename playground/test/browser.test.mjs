@@ -179,6 +179,42 @@ test("a program with an error shows its diagnostic at the compiler's line", asyn
   await page.close();
 });
 
+test("the line under the cursor and its assembly share a colour", async () => {
+  const { page, problems } = await openPage();
+  await typeProgram(page, "VAR a: INTEGER;\nBEGIN\na := 5;\nWRITELN(a);\nEND.\n");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("Enter");  // compiles
+  await page.keyboard.press("Home");
+  await page.keyboard.up("Control");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  const marked = () => page.evaluate(() => {
+    const sourceLine = [...document.querySelectorAll(".cm-content > .cm-line")]
+      .findIndex((line) => line.style.backgroundColor !== "") + 1;
+    const colour = document.querySelector(".cm-content > .cm-line[style]")?.style.backgroundColor;
+    const rows = [...document.querySelectorAll("#assembly > div")].filter((row) => row.style.backgroundColor);
+    return {
+      sourceLine,
+      colours: [...new Set(rows.map((row) => row.style.backgroundColor))],
+      colour,
+      code: rows.map((row) => row.textContent).join("\n"),
+    };
+  });
+  const onAssignment = await marked();
+  assert.equal(onAssignment.sourceLine, 3);
+  assert.deepEqual(onAssignment.colours, [onAssignment.colour]);
+  assert.match(onAssignment.code, /^\s*mov\s+AX,5\n\s*mov\s+a,AX\s*$/);
+  await page.keyboard.press("ArrowDown");
+  const onWrite = await marked();
+  assert.equal(onWrite.sourceLine, 4);
+  assert.notEqual(onWrite.colour, onAssignment.colour);
+  assert.match(onWrite.code, /int\s+21h/);
+  await page.keyboard.type(" ");  // the marks are of the text as compiled
+  assert.equal((await marked()).code, "");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 // The picture as 320x200 RGBA pixels: the emulator's own frame and the
 // page's canvas scaled down to the same size.
 function readPictures() {
