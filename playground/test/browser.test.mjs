@@ -152,6 +152,20 @@ test("every example compiles in the page to the native compiler's ExitAsm.asm", 
   await page.close();
 });
 
+test("the typed text is compiled as CP866 with CR LF line ends", async () => {
+  const { page, problems } = await openPage();
+  const source = 'VAR s: STRING;\nBEGIN\ns := "Привет, мир";\nWRITELN(s, "ё");\nEND.\n';
+  await typeProgram(page, source);
+  await page.click("#compile");
+  const inPage = await page.evaluate(() => Array.from(window.playground.state.result.assembly));
+  const cp866 = execFileSync("iconv", ["-f", "UTF-8", "-t", "CP866"], { input: source.replace(/\n/g, "\r\n") });
+  const native = compileNatively(cp866);
+  assert.equal(native.exitCode, 0);
+  assert.ok(Buffer.from(inPage).equals(native.assembly));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("a program with an error shows its diagnostic at the compiler's line", async () => {
   const { page, problems } = await openPage();
   const source = "VAR a: INTEGER;\nBEGIN\na := 1;\nWRITELN(a);\na := a +;\nEND.\n";
