@@ -98,15 +98,24 @@ function editorBytes() {
 
 // --- Views of the results ---------------------------------------------------
 
+// More lines than a page can show at once: the rest is left out, with a note.
+const MAX_SHOWN_LINES = 50000;
+
 function showText(element, text) {
   element.replaceChildren();
   const lines = text.split(/\r?\n/);
   if (lines.length > 1 && lines[lines.length - 1] === "") lines.pop();
   const fragment = document.createDocumentFragment();
-  for (const line of lines) {
+  for (const line of lines.slice(0, MAX_SHOWN_LINES)) {
     const div = document.createElement("div");
     div.textContent = line.length > 0 ? line : " ";
     fragment.append(div);
+  }
+  if (lines.length > MAX_SHOWN_LINES) {
+    const note = document.createElement("p");
+    note.className = "left-out";
+    note.textContent = `… ${lines.length - MAX_SHOWN_LINES} more lines not shown`;
+    fragment.append(note);
   }
   element.append(fragment);
 }

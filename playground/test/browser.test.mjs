@@ -135,6 +135,37 @@ test("the page loads with no errors and makes no request to another host", async
   await page.close();
 });
 
+test("the page works from the keyboard alone", async () => {
+  const { page, problems } = await openPage();
+  // From the first control to the footer's link; no further, as focus that
+  // leaves for the browser's own controls is not the page's to test.
+  const focusOrder = [];
+  await page.focus("#example");
+  while (focusOrder.length < 20) {
+    const here = await page.evaluate(() => {
+      const active = document.activeElement;
+      return active.id || active.className.split(" ")[0] || active.tagName;
+    });
+    focusOrder.push(here);
+    if (here === "A") break;
+    await page.keyboard.press("Tab");
+  }
+  for (const id of ["example", "width", "compile", "run", "cm-content", "tab-assembly", "assembly"]) {
+    assert.ok(focusOrder.includes(id), `${id} is not reached by Tab: ${focusOrder}`);
+  }
+  // Run, from the keyboard: the DOS screen takes the focus once it runs.
+  for (let i = 0; i < 20 && (await page.evaluate(() => document.activeElement.id)) !== "run"; i++) {
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+  }
+  await page.keyboard.press("Enter");
+  await pollUntil(page, () => document.getElementById("screen").contains(document.activeElement),
+                  20000, "the DOS screen to take the focus");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("every example compiles in the page to the native compiler's ExitAsm.asm", async () => {
   const { page, problems } = await openPage();
   for (const [index, name] of examples.entries()) {
