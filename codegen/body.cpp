@@ -87,6 +87,7 @@ void CodeGenerator::ClearOperandTypes() {
 }
 
 void CodeGenerator::MarkCode(LineNumber line) {
+  if (line_marks != nullptr) line_marks->push_back({line, output.Position()});
   // Each code line takes a byte at least, so the line that passes the limit
   // belongs to a statement begun within the first 65 536 of them.
   if (out.instruction_lines() - instruction_lines_ahead > kSegmentLimit) return;

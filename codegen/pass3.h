@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codegen/emitter.h"
+#include "codegen/line_marks.h"
 #include "declarations/declarations.h"
 #include "declarations/token_reader.h"
 #include "driver/diagnostics.h"
@@ -64,6 +65,9 @@ struct CodeGenerator {
   std::size_t instruction_lines_ahead = 0;
   int statement_depth = 0;
   LineNumber statement_line = 0;
+  // When set, every code mark is also recorded here (for showing the
+  // assembly of each source line).
+  LineMarks* line_marks = nullptr;
 
   void Next() { reader.Read(token); }
   [[noreturn]] void Fail(ErrorCode code) const { ReportError(code, reader.line()); }
@@ -78,7 +82,7 @@ struct CodeGenerator {
 
 // Structure of the output and the statement loop.
 void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                      InputFile tokens);
+                      InputFile tokens, LineMarks* line_marks = nullptr);
 void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags);
 void CompileBody(CodeGenerator& g, InputFile tokens);
 // Diagnostic 27 with the line of the statement whose code takes the code

@@ -167,9 +167,10 @@ void CheckCodeSegmentSize(CodeGenerator& g) {
 }
 
 void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                      InputFile tokens) {
+                      InputFile tokens, LineMarks* line_marks) {
   for (VariableRecord& v : variables.records) v.asm_name = AssemblerName(v.name);
   CodeGenerator generator(lexicon, variables, out);
+  generator.line_marks = line_marks;
   Emitter& emit = generator.out;
   WriteBanner(emit);
   WriteStackSegment(emit);

@@ -45,7 +45,7 @@ InputFile AskForSource(Workspace& workspace, Console& console) {
   return std::move(*source);
 }
 
-void Compile(Workspace& workspace, Console& console) {
+void Compile(Workspace& workspace, Console& console, const CompilerOptions& options) {
   for (const std::string& name : {kListingFile, kTokenFile, kOutputFile}) {
     workspace.Create(name).Close();
   }
@@ -58,16 +58,16 @@ void Compile(Workspace& workspace, Console& console) {
   ReadDeclarations(OpenTokenFile(workspace), lexicon, variables, console);
   console.Clear();
   WriteFile(workspace.Reopen(kOutputFile), [&](OutputFile& out) {
-    GenerateAssembly(lexicon, variables, out, OpenTokenFile(workspace));
+    GenerateAssembly(lexicon, variables, out, OpenTokenFile(workspace), options.line_marks);
   });
 }
 
 }  // namespace
 
-int RunCompiler(Workspace& workspace, Console& console) {
+int RunCompiler(Workspace& workspace, Console& console, const CompilerOptions& options) {
   console.Clear();
   try {
-    Compile(workspace, console);
+    Compile(workspace, console, options);
     return kExitSuccess;
   } catch (const Diagnostic& diagnostic) {
     console.Write(ReportLine(diagnostic));

@@ -3,6 +3,7 @@
 // independent compilation.
 #pragma once
 
+#include "codegen/line_marks.h"
 #include "driver/files.h"
 
 namespace tc {
@@ -11,8 +12,15 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitDiagnostic = 1;
 inline constexpr int kExitIoError = 2;
 
+// What a caller may ask of a compilation beyond its files.
+struct CompilerOptions {
+  // When set, receives where each source statement's code starts in
+  // ExitAsm.asm (left as far as the compilation got).
+  LineMarks* line_marks = nullptr;
+};
+
 // Runs one compilation in the workspace, talking through the console;
 // returns the process's exit code.
-int RunCompiler(Workspace& workspace, Console& console);
+int RunCompiler(Workspace& workspace, Console& console, const CompilerOptions& options = {});
 
 }  // namespace tc

@@ -96,3 +96,48 @@ TEST(Diagnostics, ReportLinesAreCp866) {
 
 }  // namespace
 }  // namespace tc
+
+namespace tc {
+namespace {
+
+// The lines of the marks in output order, a mark that the next one shares
+// its position with left out (nothing was written for it).
+std::vector<LineNumber> MarkedLines(const LineMarks& marks) {
+  std::vector<LineNumber> lines;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (i + 1 < marks.size() && marks[i + 1].position == marks[i].position) continue;
+    lines.push_back(marks[i].line);
+  }
+  return lines;
+}
+
+TEST(Compiler, LineMarksGiveEachStatementItsCodeAndLeaveTheFilesAsTheyAre) {
+  const std::string source =
+      "VAR a: INTEGER;\r\nBEGIN\r\na := 5;\r\nIF a > 1 THEN {\r\nWRITELN(a);\r\n}\r\nEND.\r\n";
+  Workspace workspace = Workspace::InMemory();
+  workspace.files()["prog.pas"] = source;
+  MemoryConsole console("prog.pas");
+  LineMarks marks;
+  CompilerOptions options;
+  options.line_marks = &marks;
+  ASSERT_EQ(RunCompiler(workspace, console, options), kExitSuccess) << console.output();
+  const std::string& assembly = workspace.files()["ExitAsm.asm"];
+  auto plain = testing_support::CompileText(source);
+  EXPECT_EQ(assembly, plain.assembly);
+  EXPECT_EQ(workspace.files()["Exit.txt"], plain.tokens);
+
+  // The IF's code goes on after its nested WRITELN; END owns the exit.
+  EXPECT_EQ(MarkedLines(marks), (std::vector<LineNumber>{3, 4, 5, 4, 7}));
+  for (std::size_t i = 1; i < marks.size(); ++i) {
+    EXPECT_LE(marks[i - 1].position, marks[i].position);
+  }
+  ASSERT_LE(marks.back().position, assembly.size());
+  auto line_at = [&](std::uint64_t position) {
+    return assembly.substr(position, assembly.find('\n', position) - position);
+  };
+  EXPECT_NE(line_at(marks.front().position).find("AX,5"), std::string::npos);
+  EXPECT_EQ(line_at(marks.back().position).rfind("EndPrg:", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tc

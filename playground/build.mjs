@@ -1,0 +1,75 @@
+// Builds the static site of the playground into a folder:
+//
+//   node build.mjs --wasm DIR --out DIR
+//
+// index.html, style.css, playground.js (the page and the editor, bundled),
+// wasm/ (the compiler and assembler modules from the WebAssembly build) and
+// js-dos/ (the emulator, copied from its npm package, with its notice).
+import esbuild from "esbuild";
+import fs from "node:fs";
+import path from "node:path";
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, "..");
+
+function option(name) {
+  const at = process.argv.indexOf(name);
+  if (at < 0 || at + 1 >= process.argv.length) throw new Error(`usage: node build.mjs --wasm DIR --out DIR`);
+  return path.resolve(process.argv[at + 1]);
+}
+const wasmDir = option("--wasm");
+const out = option("--out");
+
+// The bundled examples, decoded as UTF-8 (they are plain ASCII today).
+function examples() {
+  const dir = path.join(root, "examples");
+  return fs.readdirSync(dir).filter((n) => n.endsWith(".pas")).sort()
+    .map((name) => ({ name, text: fs.readFileSync(path.join(dir, name), "utf8") }));
+}
+
+const examplesPlugin = {
+  name: "examples",
+  setup(build) {
+    build.onResolve({ filter: /^virtual:examples$/ }, () => ({ path: "examples", namespace: "examples" }));
+    build.onLoad({ filter: /.*/, namespace: "examples" }, () => ({
+      contents: JSON.stringify(examples()),
+      loader: "json",
+    }));
+  },
+};
+
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(path.join(out, "wasm"), { recursive: true });
+await esbuild.build({
+  entryPoints: [path.join(here, "src/main.js")],
+  bundle: true,
+  minify: true,
+  format: "iife",
+  target: ["chrome110", "firefox115"],
+  outfile: path.join(out, "playground.js"),
+  plugins: [examplesPlugin],
+  logLevel: "warning",
+});
+for (const name of ["index.html", "style.css"]) fs.copyFileSync(path.join(here, name), path.join(out, name));
+for (const module of ["compiler-wasm", "compiler-dos-wasm", "dosasm-wasm"]) {
+  for (const ext of [".js", ".wasm"]) {
+    fs.copyFileSync(path.join(wasmDir, module + ext), path.join(out, "wasm", module + ext));
+  }
+}
+
+// js-dos: the player and the DOSBox emulator it loads, nothing else (no
+// source maps, symbols or other emulator builds).
+const jsdos = path.join(here, "node_modules/js-dos");
+const dist = path.join(jsdos, "dist");
+const jsdosOut = path.join(out, "js-dos");
+fs.mkdirSync(path.join(jsdosOut, "emulators"), { recursive: true });
+for (const name of ["js-dos.js", "js-dos.css"]) fs.copyFileSync(path.join(dist, name), path.join(jsdosOut, name));
+for (const name of ["emulators.js", "wdosbox.js", "wdosbox.wasm", "wlibzip.js", "wlibzip.wasm"]) {
+  fs.copyFileSync(path.join(dist, "emulators", name), path.join(jsdosOut, "emulators", name));
+}
+const version = JSON.parse(fs.readFileSync(path.join(jsdos, "package.json"), "utf8")).version;
+fs.copyFileSync(path.join(here, "JSDOS-NOTICE.txt"), path.join(jsdosOut, "NOTICE.txt"));
+const gpl = "/usr/share/common-licenses/GPL-2";
+if (fs.existsSync(gpl)) fs.copyFileSync(gpl, path.join(jsdosOut, "LICENSE.txt"));
+fs.appendFileSync(path.join(jsdosOut, "NOTICE.txt"), `\nVersion served here: js-dos ${version}.\n`);
+console.log(`playground site written to ${out}`);

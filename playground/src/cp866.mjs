@@ -1,0 +1,25 @@
+// CP866, the DOS Cyrillic code page of the compiler's files and messages.
+
+const HIGH_HALF =
+  "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмноп" +
+  "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀" +
+  "рстуфхцчшщъыьэюяЁёЄєЇїЎў°∙·√№¤■\u00a0";
+
+const byteOf = new Map([...HIGH_HALF].map((c, i) => [c, 0x80 + i]));
+
+// The CP866 bytes of a text; a character the code page lacks becomes "?".
+export function encodeCp866(text) {
+  const bytes = [];
+  for (const c of text) {
+    const code = c.codePointAt(0);
+    if (code < 0x80) bytes.push(code);
+    else bytes.push(byteOf.get(c) ?? 0x3f);
+  }
+  return Uint8Array.from(bytes);
+}
+
+export function decodeCp866(bytes) {
+  let text = "";
+  for (const b of bytes) text += b < 0x80 ? String.fromCharCode(b) : HIGH_HALF[b - 0x80];
+  return text;
+}
