@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnclosedComment", "VAR a: BYTE;\r\n/* open", {6, 2}},
         FailureCase{"NoBegin", "\r\n\r\na := 1", {3, 3}},
         FailureCase{"NoSemicolonAfterAssignment", "VAR a: BYTE;\r\nBEGIN a := 1\r\nEND.", {16, 3}},
-        FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}}),
+        FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}},
+        FailureCase{"SourceLineOfLineFeedsAndComments",
+                    "VAR a: BYTE;\n/* x\r\ny */\nBEGIN\nb := 1; END.", {32, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diagnostics, ReportLinesAreCp866) {
