@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "test_support.h"
 
@@ -56,6 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Diagnostics, ReportLinesAreCp866) {
   // "ОТСУТСТВУЕТ BEGIN"
   EXPECT_EQ(ReportLine({3, 12}), "(12): \x8e\x92\x91\x93\x92\x91\x92\x82\x93\x85\x92 BEGIN\r\n");
+}
+
+// Every CP866 byte is shown as the character the C library's converter gives.
+TEST(Diagnostics, Utf8FromCp866AgreesWithIconvOnEveryByte) {
+  iconv_t converter = iconv_open("UTF-8", "CP866");
+  if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP866 converter";
+  for (int byte = 0; byte < 256; ++byte) {
+    char in[1] = {static_cast<char>(byte)};
+    char out[8];
+    char* in_next = in;
+    char* out_next = out;
+    std::size_t in_left = 1;
+    std::size_t out_left = sizeof out;
+    ASSERT_NE(iconv(converter, &in_next, &in_left, &out_next, &out_left), std::size_t(-1));
+    EXPECT_EQ(Utf8FromCp866(std::string(1, in[0])), std::string(out, out_next)) << byte;
+  }
+  iconv_close(converter);
 }
 
 }  // namespace
