@@ -41,6 +41,12 @@ bool EndsLine(char c, char previous) { return c == '\r' || (c == '\n' && previou
 // The line ends among the bytes [from, to); "previous" is the byte before
 // them and becomes their last.
 std::int64_t CountLineEnds(const char* from, const char* to, char& previous) {
+  auto size = static_cast<std::size_t>(to - from);
+  if (size == 0) return 0;
+  if (std::memchr(from, '\r', size) == nullptr && std::memchr(from, '\n', size) == nullptr) {
+    previous = to[-1];  // the usual literal: on one line
+    return 0;
+  }
   std::int64_t count = 0;
   for (; from != to; ++from) {
     if (EndsLine(*from, previous)) ++count;
@@ -97,19 +103,24 @@ class Scanner {
   // A run of blanks; each carriage return is a line-end record.
   void ScanBlanks() {
     const char* p = source_.cursor();
-    bool after_cr = false;  // the run's last byte before the buffer's end
-    do {
-      const char* piece = p;
+    const char* piece = p;  // where the run's buffered bytes start
+    bool after_cr = false;  // the byte before "piece" is a carriage return
+    while (true) {
       for (; IsBlank(*p); ++p) {
+        if (*p == ' ') continue;
         if (*p == '\r') {
           WriteRecord(kDelimiterClass, kLineEnd);
           line_ = Wrapped(line_ + 1);
-        } else if (*p == '\n' && !(p == piece ? after_cr : p[-1] == '\r')) {
-          CountUnmarkedLineEnds(1);
+        } else if (p == piece ? !after_cr : p[-1] != '\r') {
+          CountUnmarkedLineEnds(1);  // a line feed alone
         }
       }
+      if (p != source_.limit()) break;  // the usual case: the run ends in the buffer
       if (p != piece) after_cr = p[-1] == '\r';
-    } while (AtBufferEnd(p));
+      if (!AtBufferEnd(p)) return;
+      piece = p;
+    }
+    source_.Skip(p);
   }
 
   void ScanLiteral() {
