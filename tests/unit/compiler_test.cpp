@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSemicolonAfterAssignment", "VAR a: BYTE;\r\nBEGIN a := 1\r\nEND.", {16, 3}},
         FailureCase{"UnknownVariable", "VAR a: BYTE;\r\nBEGIN\r\nb := 1; END.", {32, 3}},
         FailureCase{"SourceLineOfLineFeedsAndComments",
-                    "VAR a: BYTE;\n/* x\r\ny */\nBEGIN\nb := 1; END.", {32, 5}}),
+                    "VAR a: BYTE;\n/* x\r\ny */\nBEGIN\nb := 1; END.",
+                    {32, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Diagnostics, ReportLinesAreCp866) {

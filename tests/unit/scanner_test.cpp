@@ -148,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"LineFeedsInComments", "/*\n\n*/ #", kUnknownCharacter, 3, ""},
         DiagnosticCase{"LinesCountedInLiterals", "\"a\r\nb\nc\" #", kUnknownCharacter, 3, "L1"},
         DiagnosticCase{"DollarIsNoSourceLine", "a$b #", kUnknownCharacter, 1, "I1R22I2"},
-        DiagnosticCase{"LiteralNotClosedAfterLineFeeds", "\n\n\"abc\n", kLiteralNotClosed, 3,
-                       ""}),
+        DiagnosticCase{"LiteralNotClosedAfterLineFeeds", "\n\n\"abc\n", kLiteralNotClosed, 3, ""}),
     [](const testing::TestParamInfo<DiagnosticCase>& info) {
       return std::string(info.param.name);
     });

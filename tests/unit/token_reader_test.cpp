@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-
 #include <string>
 #include <vector>
+
+#include "test_support.h"
 
 namespace tc {
 namespace {
