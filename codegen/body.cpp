@@ -129,7 +129,7 @@ void CompileBlock(CodeGenerator& g) {
 }
 
 void CompileBody(CodeGenerator& g, InputFile tokens) {
-  g.reader.Open(std::move(tokens));
+  g.reader.Open(std::move(tokens), &g.lexicon.lines);
   g.Next();
   if (!FindFirstBegin(g)) g.Fail(kNoBegin);
   g.need_next_token = true;

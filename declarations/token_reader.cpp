@@ -41,10 +41,27 @@ std::int64_t DigitsValue(std::uint64_t bytes, int count) {
 
 }  // namespace
 
-void TokenReader::Open(InputFile file) {
+void TokenReader::Open(InputFile file, const TokenLines* lines) {
   file_ = std::move(file);
   line_ = 1;
+  lines_ = lines;
+  change_index_ = 0;
+  correction_ = 0;
+  tokens_read_ = 0;
+  next_change_ =
+      lines_ != nullptr && !lines_->changes.empty() ? lines_->changes[0].token : kNoChange;
   Buffer();
+}
+
+// The token just handed out starts a run of tokens with a correction of
+// their own.
+void TokenReader::FollowLineChange() {
+  const TokenLines::Change& change = lines_->changes[change_index_];
+  line_ = Wrapped(line_ + (change.correction - correction_));
+  correction_ = change.correction;
+  ++change_index_;
+  next_change_ =
+      change_index_ < lines_->changes.size() ? lines_->changes[change_index_].token : kNoChange;
 }
 
 // A record is a class letter and the decimal digits of a code. The end of
@@ -92,6 +109,7 @@ void TokenReader::Read(Token& token) {
     ReadRecord(token);
     line_ = Wrapped(line_ + 1);
   }
+  if (tokens_read_++ == next_change_) FollowLineChange();
 }
 
 }  // namespace tc

@@ -1,13 +1,16 @@
 // The one reader of the token file, shared by passes 2 and 3. It hands out
 // one token at a time, skipping the line-end records and counting them as
-// the current line.
+// the current line; given the token lines of pass 1, it corrects that count
+// to the token's source line.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "driver/files.h"
 #include "driver/widths.h"
+#include "scanner/token_lines.h"
 #include "scanner/vocabulary.h"
 
 namespace tc {
@@ -31,7 +34,9 @@ struct Token {
 class TokenReader {
  public:
   // Starts reading from the first byte of the file; the line count is 1.
-  void Open(InputFile file);
+  // With "lines" (which must outlive the reading), line() is the source line
+  // of the token read last; without, 1 plus the line-end records before it.
+  void Open(InputFile file, const TokenLines* lines = nullptr);
   // Stores the next token (the end-of-file class with an empty code once the
   // file is exhausted).
   void Read(Token& token);
@@ -41,8 +46,11 @@ class TokenReader {
   LineNumber line() const { return line_; }
 
  private:
+  static constexpr std::uint64_t kNoChange = std::numeric_limits<std::uint64_t>::max();
+
   void ReadRecord(Token& token);
   void ReadDigitsByteByByte(Token& token);
+  void FollowLineChange();
   // Makes sure the next byte is buffered (or the end has been reached).
   void Buffer() {
     if (file_.cursor() == file_.limit()) file_.ReadMore();
@@ -50,6 +58,11 @@ class TokenReader {
 
   InputFile file_;
   LineNumber line_ = 0;
+  const TokenLines* lines_ = nullptr;
+  std::size_t change_index_ = 0;           // the next entry of lines_ to follow
+  std::uint64_t next_change_ = kNoChange;  // the token it starts at
+  std::int64_t correction_ = 0;            // what line_ holds beyond the R22 count
+  std::uint64_t tokens_read_ = 0;          // tokens handed out, the end of the file included
 };
 
 }  // namespace tc

@@ -1,16 +1,21 @@
 #include "driver/files.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "driver/diagnostics.h"
 
 namespace tc {
 namespace {
@@ -376,7 +381,32 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
   return InputFile(file, name);
 }
 
+namespace {
+
+// Whether standard output is a terminal that shows UTF-8: the character set of
+// the locale the environment names. The compiler's own locale stays "C".
+bool StandardOutputIsUtf8Terminal() {
+  if (!isatty(fileno(stdout))) return false;
+  bool utf8 = false;
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    const char* codeset = nl_langinfo(CODESET);
+    utf8 = codeset != nullptr &&
+           (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
+  }
+  std::setlocale(LC_CTYPE, "C");
+  return utf8;
+}
+
+}  // namespace
+
+StandardConsole::StandardConsole() : utf8_terminal_(StandardOutputIsUtf8Terminal()) {}
+
 void StandardConsole::Write(std::string_view bytes) {
+  if (utf8_terminal_) {
+    std::string shown = Utf8FromCp866(bytes);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    return;
+  }
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 

@@ -194,13 +194,19 @@ class Console {
   virtual bool ReadLine(std::string& line) = 0;
 };
 
-// The process's own standard input and output.
+// The process's own standard input and output. The console's text is CP866;
+// on a terminal whose locale's character set is UTF-8 it is shown as UTF-8,
+// anywhere else (a file, a pipe) it goes out as the CP866 bytes.
 class StandardConsole : public Console {
  public:
+  StandardConsole();
   void Write(std::string_view bytes) override;
   void WriteError(std::string_view text) override;
   void Clear() override;
   bool ReadLine(std::string& line) override;
+
+ private:
+  bool utf8_terminal_;
 };
 
 // A console for running compilations in-process: the typed line is given,

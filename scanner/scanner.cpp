@@ -34,9 +34,34 @@ bool IsLetter(char c) { return ClassOf(c) == kLetter; }
 bool IsLetterOrDigit(char c) { return (ClassOf(c) & (kLetter | kDigit)) != 0; }
 bool IsBlank(char c) { return ClassOf(c) == kBlank; }
 
+// Whether "c" ends a source line: a carriage return does, and a line feed
+// that does not complete a CR LF.
+bool EndsLine(char c, char previous) { return c == '\r' || (c == '\n' && previous != '\r'); }
+
+// The line ends among the bytes [from, to); "previous" is the byte before
+// them and becomes their last.
+std::int64_t CountLineEnds(const char* from, const char* to, char& previous) {
+  auto size = static_cast<std::size_t>(to - from);
+  if (size == 0) return 0;
+  if (std::memchr(from, '\r', size) == nullptr && std::memchr(from, '\n', size) == nullptr) {
+    previous = to[-1];  // the usual literal: on one line
+    return 0;
+  }
+  std::int64_t count = 0;
+  for (; from != to; ++from) {
+    if (EndsLine(*from, previous)) ++count;
+    previous = *from;
+  }
+  return count;
+}
+
 // A character that the previous token's scan looked at and left unread, and
 // that turns out to be the last one of the source, is dropped; a full stop
 // there still counts as one.
+//
+// The scanner counts source lines as an editor does (CR LF, a lone LF and a
+// lone CR each end one), also inside comments and literals, and notes in
+// lexicon.lines where a token's line differs from what the R22 records give.
 class Scanner {
  public:
   Scanner(InputFile& source, OutputFile& tokens, Lexicon& lexicon)
@@ -44,14 +69,17 @@ class Scanner {
 
   void Run() {
     lexicon_.flags = FeatureFlags{};
+    lexicon_.lines.changes.clear();
     while (HasCharacter(0)) {
       if (looked_ahead_ && !HasCharacter(1)) {
         if (Current() == '.') WriteToken(kDelimiterClass, kPeriod);
-        return;
+        if (EndsLine(Current(), 0)) CountUnmarkedLineEnds(1);
+        break;
       }
       looked_ahead_ = false;
       ScanToken();
     }
+    if (correction_ != noted_correction_) NoteLine();  // the line of the end of the file
   }
 
  private:
@@ -75,23 +103,38 @@ class Scanner {
   // A run of blanks; each carriage return is a line-end record.
   void ScanBlanks() {
     const char* p = source_.cursor();
-    do {
+    const char* piece = p;  // where the run's buffered bytes start
+    bool after_cr = false;  // the byte before "piece" is a carriage return
+    while (true) {
       for (; IsBlank(*p); ++p) {
+        if (*p == ' ') continue;
         if (*p == '\r') {
-          WriteToken(kDelimiterClass, kLineEnd);
+          WriteRecord(kDelimiterClass, kLineEnd);
           line_ = Wrapped(line_ + 1);
+        } else if (p == piece ? !after_cr : p[-1] != '\r') {
+          CountUnmarkedLineEnds(1);  // a line feed alone
         }
       }
-    } while (AtBufferEnd(p));
+      if (p != source_.limit()) break;  // the usual case: the run ends in the buffer
+      if (p != piece) after_cr = p[-1] == '\r';
+      if (!AtBufferEnd(p)) return;
+      piece = p;
+    }
+    source_.Skip(p);
   }
 
   void ScanLiteral() {
     LineNumber opened = line_;
     Take(1);
-    std::string_view text = TakeRun([](char c) { return c != '"' && c != kCtrlZ; });
+    std::int64_t line_ends = 0;
+    char previous = '"';
+    std::string_view text = TakeRun(
+        [](char c) { return c != '"' && c != kCtrlZ; },
+        [&](const char* from, const char* to) { line_ends += CountLineEnds(from, to, previous); });
     if (!HasCharacter(0)) ReportError(kLiteralNotClosed, opened);
     Take(1);
-    WriteToken(kLiteralClass, Enter(lexicon_.literals, text));
+    WriteToken(kLiteralClass, Enter(lexicon_.literals, text));  // on the line where it opened
+    CountUnmarkedLineEnds(line_ends);
   }
 
   void ScanSlash() {
@@ -108,14 +151,14 @@ class Scanner {
   // Skips up to and including the first "*/" after the opening "/*".
   void SkipComment() {
     LineNumber opened = line_;
-    bool after_star = false;
+    char previous = 0;  // the asterisk of "/*" does not count
     while (true) {
       if (!HasCharacter(0)) ReportError(kCommentNotClosed, opened);
       char c = Current();
       Take(1);
-      if (c == '\r') line_ = Wrapped(line_ + 1);
-      if (after_star && c == '/') return;
-      after_star = (c == '*');
+      if (EndsLine(c, previous)) CountUnmarkedLineEnds(1);
+      if (previous == '*' && c == '/') return;
+      previous = c;
     }
   }
 
@@ -160,7 +203,12 @@ class Scanner {
     }
     int delimiter = FindDelimiter(std::string_view(text, length));
     if (delimiter == 0) ReportError(kUnknownCharacter, line_);
-    WriteToken(kDelimiterClass, delimiter);
+    if (delimiter == kLineEnd) {
+      WriteRecord(kDelimiterClass, kLineEnd);  // a "$": a line-end record on no line end
+      --correction_;
+    } else {
+      WriteToken(kDelimiterClass, delimiter);
+    }
   }
 
   // Takes the second character of a delimiter that may have two; returns
@@ -200,13 +248,15 @@ class Scanner {
   // Takes the run of characters that "in_run" accepts (the sentinel after
   // the buffered bytes is never one of them) and returns its first 255
   // characters; run_length_ is the whole run's length.
-  template <typename InRun>
-  std::string_view TakeRun(InRun in_run) {
+  // "see_piece" is shown each piece of the run as it is taken.
+  template <typename InRun, typename SeePiece>
+  std::string_view TakeRun(InRun in_run, SeePiece see_piece) {
     const char* start = source_.cursor();
     const char* p = start;
     while (in_run(*p)) ++p;
     run_length_ = static_cast<std::size_t>(p - start);
     if (p != source_.limit()) {  // the usual case: the run ends in the buffer
+      see_piece(start, p);
       source_.Skip(p);
       return std::string_view(start, run_length_ < kMaxText ? run_length_ : kMaxText);
     }
@@ -214,6 +264,7 @@ class Scanner {
     text_length_ = 0;
     run_length_ = 0;
     while (true) {
+      see_piece(start, p);
       Keep(start, p);
       run_length_ += static_cast<std::size_t>(p - start);
       if (!AtBufferEnd(p)) break;
@@ -221,6 +272,10 @@ class Scanner {
       while (in_run(*p)) ++p;
     }
     return std::string_view(text_, text_length_);
+  }
+  template <typename InRun>
+  std::string_view TakeRun(InRun in_run) {
+    return TakeRun(in_run, [](const char*, const char*) {});
   }
 
   // Appends to the gathered text, which keeps its first 255 characters.
@@ -239,9 +294,30 @@ class Scanner {
     return list.Add(text);
   }
 
+  // A token's record, with its line noted when that differs from what the
+  // R22 records before it give.
+  void WriteToken(char token_class, std::int64_t code) {
+    if (correction_ != noted_correction_) NoteLine();
+    ++tokens_written_;
+    WriteRecord(token_class, code);
+  }
+
+  // The next token (or the end of the file) is on a line of its own count.
+  void NoteLine() {
+    lexicon_.lines.changes.push_back({tokens_written_, correction_});
+    noted_correction_ = correction_;
+  }
+
+  // Line ends that write no R22 record: a line feed alone, or one inside a
+  // comment or a literal.
+  void CountUnmarkedLineEnds(std::int64_t count) {
+    line_ = Wrapped(line_ + count);
+    correction_ += count;
+  }
+
   // A record: the class letter and the code's digits, with one check for
   // room (a buffer is never smaller than a record).
-  void WriteToken(char token_class, std::int64_t code) {
+  void WriteRecord(char token_class, std::int64_t code) {
     char* p = tokens_.Claim(1 + kMaxDecimal);
     *p++ = token_class;
     tokens_.Commit(PutNumber(p, code));
@@ -254,7 +330,10 @@ class Scanner {
   char text_[kMaxText];        // a run gathered across buffer ends, cut at 255
   std::size_t text_length_ = 0;
   std::size_t run_length_ = 0;
-  LineNumber line_ = 1;
+  LineNumber line_ = 1;                // the source line, for the diagnostics of this pass
+  std::uint64_t tokens_written_ = 0;   // R22 records not counted
+  std::int64_t correction_ = 0;        // source line minus 1 plus the R22 records so far
+  std::int64_t noted_correction_ = 0;  // the correction of the last entry of lexicon.lines
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "driver/files.h"
 #include "scanner/text_list.h"
+#include "scanner/token_lines.h"
 
 namespace tc {
 
@@ -22,6 +23,7 @@ struct Lexicon {
   TextList numbers;
   TextList literals;
   FeatureFlags flags;
+  TokenLines lines;  // the source line of each token
 };
 
 // Scans the whole source; a lexical error ends the compilation with its

@@ -139,7 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"CommentOpenedAtTheEnd", "/*", kCommentNotClosed, 1, ""},
         DiagnosticCase{"LiteralNotClosed", "\r\n\"abc\r\n", kLiteralNotClosed, 2, "R22"},
         DiagnosticCase{"CommentNotOpened", "a */", kCommentNotOpened, 1, "I1"},
-        DiagnosticCase{"LinesCountedInComments", "/*\r\n\r\n*/ #", kUnknownCharacter, 3, ""}),
+        DiagnosticCase{"LinesCountedInComments", "/*\r\n\r\n*/ #", kUnknownCharacter, 3, ""},
+        DiagnosticCase{"LineFeedsEndLines", "a\n\nb #", kUnknownCharacter, 3, "I1I2"},
+        DiagnosticCase{"CarriageReturnsAloneEndLines", "a\r\rb #", kUnknownCharacter, 3,
+                       "I1R22R22I2"},
+        DiagnosticCase{"LineFeedThenCarriageReturnIsTwoLineEnds", "a\n\r#", kUnknownCharacter, 3,
+                       "I1R22"},
+        DiagnosticCase{"LineFeedsInComments", "/*\n\n*/ #", kUnknownCharacter, 3, ""},
+        DiagnosticCase{"LinesCountedInLiterals", "\"a\r\nb\nc\" #", kUnknownCharacter, 3, "L1"},
+        DiagnosticCase{"DollarIsNoSourceLine", "a$b #", kUnknownCharacter, 1, "I1R22I2"},
+        DiagnosticCase{"LiteralNotClosedAfterLineFeeds", "\n\n\"abc\n", kLiteralNotClosed, 3, ""}),
     [](const testing::TestParamInfo<DiagnosticCase>& info) {
       return std::string(info.param.name);
     });

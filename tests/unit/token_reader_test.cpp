@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace tc {
 namespace {
 
@@ -99,6 +101,57 @@ TEST(TokenReader, HandsOutCodesOfSeveralDigitsWhole) {
   EXPECT_EQ(reads[0].code, "19");
   EXPECT_EQ(reads[1].code, "103");
   EXPECT_EQ(reads[2].code, "70000");
+}
+
+// With the token lines of pass 1, every token (and the end of the file after
+// the last one) is read with its source line, counted as an editor counts.
+struct LinesCase {
+  const char* name;
+  std::string source;
+  std::vector<LineNumber> lines;  // of each token, then of the end of the file
+};
+
+class TokenReaderSourceLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(TokenReaderSourceLines, ReadsEachTokenWithItsSourceLine) {
+  for (std::size_t piece : {0, 1, 2, 3}) {
+    auto scanned = testing_support::Scan(GetParam().source, piece);
+    ASSERT_FALSE(scanned.diagnostic);
+    TokenReader reader;
+    reader.Open(InputFile(std::string_view(scanned.tokens)), &scanned.lexicon.lines);
+    std::vector<LineNumber> lines;
+    Token token;
+    do {
+      reader.Read(token);
+      lines.push_back(reader.line());
+    } while (token.token_class != kEndOfFileClass);
+    reader.Read(token);
+    lines.push_back(reader.line());  // the end of the file, read once more
+    std::vector<LineNumber> expected = GetParam().lines;
+    expected.push_back(expected.back());
+    EXPECT_EQ(lines, expected) << "pieces of " << piece;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TokenReaderSourceLines,
+    testing::Values(LinesCase{"CrLf", "a\r\nb\r\n\r\nc", {1, 2, 4, 4}},
+                    LinesCase{"LineFeedsOnly", "a\nb\n\nc\n", {1, 2, 4, 5}},
+                    LinesCase{"CarriageReturnsOnly", "a\rb\r\rc", {1, 2, 4, 4}},
+                    LinesCase{"Mixed", "a\r\nb\nc\rd\n\re", {1, 2, 3, 4, 6, 6}},
+                    LinesCase{"CommentOverLines", "/* 1\r\n2\n3 */ a\r\nb", {3, 4, 4}},
+                    LinesCase{"CommentBetweenTokens", "a /*\n*/ b /*\r\n\r\n*/ c", {1, 2, 4, 4}},
+                    LinesCase{"LiteralOnItsFirstLine", "a \"x\ny\r\nz\" b\nc", {1, 1, 3, 4, 4}},
+                    LinesCase{"DollarIsNoLine", "a$b\r\nc", {1, 1, 2, 2}},
+                    LinesCase{"LastLineEndAfterAWord", "a\n", {1, 2}},
+                    LinesCase{"NoTokens", "\n\n", {3}}),
+    [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+
+TEST(TokenReader, CountsLineEndRecordsWithoutTokenLines) {
+  auto scanned = testing_support::Scan("a\nb\r\nc");
+  auto reads = ReadAll(scanned.tokens, 3);
+  EXPECT_EQ(reads[1].line, 1);  // the line feed wrote no record
+  EXPECT_EQ(reads[2].line, 2);
 }
 
 }  // namespace

@@ -10,6 +10,18 @@
 
 namespace {
 
+const char kUsage[] =
+    "usage: dosasm FILE.asm [-o FILE.exe]\n"
+    "Assembles an assembly program written by the compiler (ExitAsm.asm) into a\n"
+    "DOS MZ executable, FILE.exe beside it unless -o names another.\n"
+    "\n"
+    "options:\n"
+    "  -o FILE.exe          the executable to write\n"
+    "  -h, --help           show this text\n"
+    "\n"
+    "exit code: 0 assembled, 1 a line it does not support (reported as\n"
+    "  FILE.asm(line): error: ...), 2 bad command line or file\n";
+
 struct Arguments {
   std::string input;
   std::string output;
@@ -36,9 +48,13 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
+    std::cout << kUsage;
+    return 0;
+  }
   Arguments args;
   if (!parseArguments(argc, argv, args)) {
-    std::cerr << "usage: dosasm FILE.asm [-o FILE.exe]\n";
+    std::cerr << kUsage;
     return 2;
   }
   std::ifstream in(args.input, std::ios::binary);

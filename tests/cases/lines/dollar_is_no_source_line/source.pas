@@ -1,0 +1,1 @@
+VAR a: BYTE;$BEGIN$b := 1; END.

@@ -1,0 +1,9 @@
+/* A comment
+   over three
+   lines */
+VAR a: INTEGER;
+BEGIN
+a := 1;
+a := 2
+a := 3;
+END.

@@ -1,0 +1,6 @@
+VAR
+  a: INTEGER;
+  b INTEGER;
+  c: BYTE
+BEGIN
+END.

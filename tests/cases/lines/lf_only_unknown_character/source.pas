@@ -1,0 +1,4 @@
+VAR a: INTEGER;
+BEGIN
+a := 1 # 2;
+END.
