@@ -38,6 +38,31 @@ const examplesPlugin = {
   },
 };
 
+// The English meanings of the diagnostics, from the tables of the language
+// guide (the one place they are kept): Russian message -> English.
+function diagnosticMeanings() {
+  const guide = fs.readFileSync(path.join(root, "docs/LANGUAGE.md"), "utf8");
+  const section = guide.slice(guide.indexOf("## The 33 diagnostics"));
+  const meanings = {};
+  for (const line of section.split("\n")) {
+    const cells = line.trim().replace(/^\|/, "").replace(/\|$/, "").split("|").map((c) => c.trim());
+    if (cells.length === 4 && /^\d+$/.test(cells[0])) meanings[cells[1]] = cells[2].replaceAll("`", "");
+  }
+  if (Object.keys(meanings).length !== 33) throw new Error("docs/LANGUAGE.md: the diagnostics table lost rows");
+  return meanings;
+}
+
+const diagnosticsPlugin = {
+  name: "diagnostics",
+  setup(build) {
+    build.onResolve({ filter: /^virtual:diagnostics$/ }, () => ({ path: "diagnostics", namespace: "diagnostics" }));
+    build.onLoad({ filter: /.*/, namespace: "diagnostics" }, () => ({
+      contents: JSON.stringify(diagnosticMeanings()),
+      loader: "json",
+    }));
+  },
+};
+
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(path.join(out, "wasm"), { recursive: true });
 await esbuild.build({
@@ -47,7 +72,7 @@ await esbuild.build({
   format: "iife",
   target: ["chrome110", "firefox115"],
   outfile: path.join(out, "playground.js"),
-  plugins: [examplesPlugin],
+  plugins: [examplesPlugin, diagnosticsPlugin],
   logLevel: "warning",
 });
 for (const name of ["index.html", "style.css"]) fs.copyFileSync(path.join(here, name), path.join(out, name));
