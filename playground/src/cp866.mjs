@@ -7,7 +7,19 @@ const HIGH_HALF =
 
 const byteOf = new Map([...HIGH_HALF].map((c, i) => [c, 0x80 + i]));
 
-// The CP866 bytes of a text; a character the code page lacks becomes "?".
+// The first character of a text that the code page lacks, with its line
+// (from 1), or null when every character has a CP866 form.
+export function firstCharWithoutCp866(text) {
+  let line = 1;
+  for (const c of text) {
+    if (c === "\n") line++;
+    if (c.codePointAt(0) >= 0x80 && !byteOf.has(c)) return { line, char: c };
+  }
+  return null;
+}
+
+// The CP866 bytes of a text; a character the code page lacks becomes "?"
+// (the page refuses such a text before it gets here).
 export function encodeCp866(text) {
   const bytes = [];
   for (const c of text) {

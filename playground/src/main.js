@@ -7,7 +7,7 @@ import { defaultHighlightStyle, syntaxHighlighting } from "@codemirror/language"
 import { lintGutter, setDiagnostics } from "@codemirror/lint";
 import examples from "virtual:examples";
 import { Assembler, Compiler, assemblyLinesBySourceLine, instantiate } from "./toolchain.mjs";
-import { decodeCp866, encodeCp866 } from "./cp866.mjs";
+import { decodeCp866, encodeCp866, firstCharWithoutCp866 } from "./cp866.mjs";
 import { parseDiagnostic } from "./messages.mjs";
 import { teachingLanguage } from "./language.mjs";
 import { DosRun } from "./runner.mjs";
@@ -155,10 +155,27 @@ function setStatus(text, kind = "") {
 
 // --- Compile and run --------------------------------------------------------
 
+// A source with a character that CP866 lacks is not compiled: the page names
+// the character and its line, as scripts/run does.
+function refuseUnencodable(text, lacking) {
+  state.result = { exitCode: 2 };
+  state.compiledText = text;
+  state.exe = null;
+  state.bySourceLine = new Map();
+  for (const view of ["assembly", "tokens", "console"]) showText($(view), "");
+  const message = `"${lacking.char}" has no form in code page 866; nothing compiled`;
+  showDiagnostic({ line: lacking.line, message, english: null });
+  setStatus(`Line ${lacking.line}: ${message}`, "error");
+  editor.dispatch({ effects: setCompiledLines.of(new Set()) });
+  return state.result;
+}
+
 function compile() {
   const width = $("width").value;
   const compiler = state.compilers[width];
   const text = editor.state.doc.toString();
+  const lacking = firstCharWithoutCp866(text);
+  if (lacking) return refuseUnencodable(text, lacking);
   const result = compiler.compile({ name: "PROGRAM.PAS", source: editorBytes() });
   state.result = result;
   state.compiledText = text;

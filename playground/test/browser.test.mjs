@@ -224,6 +224,21 @@ test("a program with an error shows its diagnostic at the compiler's line", asyn
   await page.close();
 });
 
+test("a character without a CP866 form is named with its line, and nothing is compiled", async () => {
+  const { page, problems } = await openPage();
+  await typeProgram(page, "BEGIN\nWRITELN(\"ok\");\nWRITELN(\"price 5 \u20ac\");\nEND.\n");
+  await page.click("#compile");
+  await page.waitForSelector(".cm-lintRange-error");
+  const shown = await page.evaluate(() => ({
+    text: document.getElementById("diagnostic").textContent,
+    assembly: document.getElementById("assembly").textContent,
+  }));
+  assert.equal(shown.text, '(3): "\u20ac" has no form in code page 866; nothing compiled');
+  assert.equal(shown.assembly.trim(), "");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("the line under the cursor and its assembly share a colour", async () => {
   const { page, problems } = await openPage();
   await typeProgram(page, "VAR a: INTEGER;\nBEGIN\na := 5;\nWRITELN(a);\nEND.\n");
