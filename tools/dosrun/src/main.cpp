@@ -211,7 +211,9 @@ int main(int argc, char** argv) {
   // Where the keys come from and what shows the screen: a window, the
   // terminal live, or (standard output not a terminal) the byte stream.
   const bool terminal_out = isatty(STDOUT_FILENO) != 0;
-  const bool live = !window && !plain && terminal_out;
+  const char* term = std::getenv("TERM");
+  const bool ansi = term && *term && std::strcmp(term, "dumb") != 0;
+  const bool live = !window && !plain && terminal_out && ansi;
   std::unique_ptr<dosrun::KeySource> source;
   if (have_keys) {
     source = std::make_unique<dosrun::TextKeys>(keys);
