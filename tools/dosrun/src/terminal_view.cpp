@@ -172,7 +172,9 @@ bool TerminalKeyDecoder::Feed(const uint8_t* bytes, size_t count, std::deque<uin
 TerminalView::TerminalView(int out_fd, int in_fd, KeySource* inner)
     : out_fd_(out_fd), in_fd_(in_fd), inner_(inner) {}
 
-TerminalView::~TerminalView() { Finish(); }
+TerminalView::~TerminalView() {
+  if (started_) GiveBack("\x1b[0m\x1b[?25h\r\n");
+}
 
 void TerminalView::ReadSize() {
   winsize size{};
@@ -435,6 +437,10 @@ void TerminalView::Finish() {
     out += "\r\n";
   }
   out += "\x1b[?25h";
+  GiveBack(out);
+}
+
+void TerminalView::GiveBack(const std::string& out) {
   Write(out);
   if (restore.raw) tcsetattr(restore.in_fd, TCSANOW, &restore.saved);
   RemoveHandlers();

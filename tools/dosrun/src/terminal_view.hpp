@@ -73,6 +73,8 @@ class TerminalView : public KeySource {
   void MoveTo(std::string& out, int row, int column);
   void SetAttribute(std::string& out, uint8_t attribute);
   void Write(const std::string& out);
+  // Writes `out`, then puts the terminal and the signal handlers back.
+  void GiveBack(const std::string& out);
 
   int out_fd_;
   int in_fd_;

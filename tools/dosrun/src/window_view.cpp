@@ -64,7 +64,6 @@ struct WindowView::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  bool started = false;
   // What the window shows now, to redraw only on a change.
   std::vector<uint8_t> shown;
   RgbImage image;
@@ -73,7 +72,8 @@ struct WindowView::Sdl {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL stays loaded until the process ends: SDL_Quit would unload the X11
+    // libraries it opened, and what they keep would be lost to leak checks.
   }
 };
 
@@ -92,7 +92,6 @@ bool WindowView::Open(const std::string& program, std::string& error) {
     sdl_.reset();
     return false;
   }
-  sdl_->started = true;
   sdl_->window = SDL_CreateWindow(program.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                   kScreenImageWidth, kScreenImageHeight, SDL_WINDOW_SHOWN);
   if (sdl_->window) {
