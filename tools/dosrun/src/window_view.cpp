@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct WindowView::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  bool unseen = false;  // a driver that shows nothing (SDL_VIDEODRIVER=dummy)
   // What the window shows now, to redraw only on a change.
   std::vector<uint8_t> shown;
   RgbImage image;
@@ -92,6 +94,17 @@ bool WindowView::Open(const std::string& program, std::string& error) {
     sdl_.reset();
     return false;
   }
+  // With no display SDL falls back to drivers that show nothing; a window
+  // no one sees would wait for a key no one can press.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool unseen =
+      driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (unseen && !std::getenv("SDL_VIDEODRIVER")) {
+    error = "cannot open a window: there is no display (DISPLAY is not set)";
+    sdl_.reset();
+    return false;
+  }
+  sdl_->unseen = unseen;
   sdl_->window = SDL_CreateWindow(program.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                   kScreenImageWidth, kScreenImageHeight, SDL_WINDOW_SHOWN);
   if (sdl_->window) {
@@ -249,6 +262,7 @@ bool WindowView::Finish(const std::string& state, const std::string& capture, st
   // Keys typed while the program ran do not close the window.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  if (sdl_->unseen) return saved;  // no one could press the key
   SetState(state + " - press a key to close");
   while (!closed_) {
     SDL_Event event;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """dosrun --window under a virtual X server (Xvfb): keys typed into the
 window with xdotool reach a READ, the title follows the run, and the last
-frame saved by --window-capture is the --png picture with each pixel 3x3.
+frame saved by --window-capture is the --png picture with each pixel 3x3;
+SDL's dummy driver (no display, keys from --keys) saves the same frame.
 Exits 77 (skipped) when dosrun was built without SDL2.
 
 usage: window_test.py --compiler PATH --dosasm PATH --dosrun PATH --work DIR
@@ -124,10 +125,19 @@ def main():
         failures.append("the capture is %dx%d, not 960x600" % (width, height))
     elif rows != scaled(picture, 3):
         failures.append("the capture is not the --png picture scaled by 3")
+    # Without a display: SDL's dummy driver, the keys from --keys, the same frame.
+    headless = os.path.join(args.work, "headless.png")
+    done = subprocess.run([args.dosrun, exe, "--window", "--window-capture", headless, "--keys",
+                           "42\n"], env=dict(os.environ, SDL_VIDEODRIVER="dummy"),
+                          capture_output=True, timeout=60)
+    if done.returncode != 0:
+        failures.append("headless: exit code %d: %s" % (done.returncode, done.stderr))
+    elif read_png(headless)[2] != rows:
+        failures.append("headless: the capture differs from the window's")
     for failure in failures:
         print("FAILED", failure)
     if not failures:
-        print("ok: keys from the window, title, capture = --png x3")
+        print("ok: keys from the window, title, capture = --png x3, headless capture")
     return 1 if failures else 0
 
 
