@@ -147,8 +147,13 @@ def test_cyrillic_text_and_keys(args):
 def test_ctrl_c(args):
     source = (b"VAR i, j, x: INTEGER;\nBEGIN\nWRITELN(\"busy\");\n"
               b"FOR i := 1 TO 30000 DO {\n  FOR j := 1 TO 30000 DO {\n    x := x + 1;\n  }\n}\nEND.\n")
-    exe = build_program(args.compiler, args.dosasm, source, os.path.join(args.work, "busy"))
-    for name, extra in (("busy", ""), ("busy_keys", " --keys abc")):
+    busy = build_program(args.compiler, args.dosasm, source, os.path.join(args.work, "busy"))
+    waiting = build_program(args.compiler, args.dosasm, b'BEGIN\nWRITELN("busy");\nANYKEY;\nEND.\n',
+                            os.path.join(args.work, "waiting"))
+    # Ctrl-C while the program computes (keys from the terminal or --keys),
+    # and while it waits for a key.
+    for name, exe, extra in (("busy", busy, ""), ("busy_keys", busy, " --keys abc"),
+                             ("waiting", waiting, "")):
         pane = Pane(args.work, name, shlex.quote(args.dosrun) + " " + shlex.quote(exe) + extra)
         try:
             pane.wait(lambda: pane.lines()[0] == "busy", "the program's first line")
