@@ -22,6 +22,7 @@ bool WindowView::Finish(const std::string&, const std::string&, std::string&) { 
 void WindowView::HandleEvents(int) {}
 bool WindowView::CheckCancel() { return false; }
 void WindowView::SetState(const std::string&) {}
-void WindowView::Draw(bool, bool) {}
+void WindowView::Draw(bool, bool, bool) {}
+void WindowView::ReadBack() {}
 
 }  // namespace dosrun

@@ -195,10 +195,10 @@ void WindowView::Pulse() {
 void WindowView::Present() {
   const auto now = std::chrono::steady_clock::now();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-  Draw((ms.count() / kBlinkMs) % 2 == 0, false);
+  Draw((ms.count() / kBlinkMs) % 2 == 0, false, false);
 }
 
-void WindowView::Draw(bool cursor, bool force) {
+void WindowView::Draw(bool cursor, bool force, bool read_back) {
   if (!sdl_ || !machine_) return;
   last_present_ = std::chrono::steady_clock::now();
   const Video& video = machine_->Screen();
@@ -220,7 +220,13 @@ void WindowView::Draw(bool cursor, bool force) {
   SDL_UpdateTexture(sdl_->texture, nullptr, sdl_->image.rgb.data(), sdl_->image.width * 3);
   SDL_RenderClear(sdl_->renderer);
   SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
-  // What the renderer holds is the frame the window shows, as a capture takes it.
+  if (read_back) ReadBack();
+  SDL_RenderPresent(sdl_->renderer);
+}
+
+// What the renderer holds before it is presented is the frame the window
+// shows; a capture takes that (or the drawn image when it cannot be read).
+void WindowView::ReadBack() {
   std::vector<uint8_t> shown(sdl_->image.rgb.size());
   int width = 0;
   int height = 0;
@@ -230,7 +236,6 @@ void WindowView::Draw(bool cursor, bool force) {
                            sdl_->image.width * 3) == 0) {
     sdl_->image.rgb = std::move(shown);
   }
-  SDL_RenderPresent(sdl_->renderer);
 }
 
 std::optional<uint8_t> WindowView::Next() {
@@ -256,7 +261,7 @@ std::optional<uint8_t> WindowView::Next() {
 
 bool WindowView::Finish(const std::string& state, const std::string& capture, std::string& error) {
   if (!sdl_ || !machine_) return true;
-  Draw(true, true);
+  Draw(true, true, !capture.empty());
   bool saved = true;
   if (!capture.empty()) saved = WriteRgbPng(capture, sdl_->image, error);
   // Keys typed while the program ran do not close the window.
@@ -270,7 +275,7 @@ bool WindowView::Finish(const std::string& state, const std::string& capture, st
     if (event.type == SDL_QUIT) break;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) break;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      Draw(true, true);
+      Draw(true, true, false);
     }
     if (event.type == SDL_KEYDOWN && !ModifierOnly(event.key.keysym.sym)) break;
   }

@@ -54,7 +54,10 @@ class WindowView : public KeySource {
   void HandleEvents(int wait_ms);
   bool CheckCancel();
   void SetState(const std::string& state);
-  void Draw(bool cursor, bool force);
+  // Draws the screen when it changed (always when `force`); `read_back`
+  // keeps the renderer's frame for a capture.
+  void Draw(bool cursor, bool force, bool read_back);
+  void ReadBack();
 
   KeySource* inner_;
   std::unique_ptr<Sdl> sdl_;
