@@ -239,8 +239,8 @@ bool TerminalView::ReadTyped(int timeout_ms) {
   if (ready <= 0) return true;  // nothing yet, or a signal came
   uint8_t bytes[256];
   const ssize_t n = read(in_fd_, bytes, sizeof bytes);
-  if (n < 0) return errno == EINTR || errno == EAGAIN;
-  if (n == 0) {
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (n <= 0) {  // the terminal has gone
     input_ended_ = true;
     return false;
   }
