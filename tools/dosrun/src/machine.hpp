@@ -67,7 +67,7 @@ class Machine {
 
   Outcome Run(const Limits& limits);
 
-  // `pulse` is called every few thousand blocks of instructions while the
+  // `pulse` is called every 1024 blocks of instructions while the
   // program runs, so that a live screen can follow it; none by default.
   void SetPulse(std::function<void()> pulse);
   // Ends the run from outside (from the pulse or while a key is awaited) with
