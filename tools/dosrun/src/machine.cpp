@@ -30,6 +30,8 @@ int ExitCodeOf(Stop stop, int program_code) {
       return 6;
     case Stop::kKeysExhausted:
       return 7;
+    case Stop::kInterrupted:
+      return 130;
   }
   return 1;
 }
@@ -52,6 +54,10 @@ struct MachineHooks {
     m->served_ip_ = m->Reg(UC_X86_REG_IP);
     m->Halt(Stop::kUnsupported,
             "port output (OUT to port " + Hex(port, 4) + "h) is not emulated, at " + m->Where());
+  }
+  static void Block(uc_engine*, uint64_t, uint32_t, void* self) {
+    auto* m = static_cast<Machine*>(self);
+    if ((++m->blocks_ & 0x3FF) == 0 && !m->stopped_ && m->pulse_) m->pulse_();
   }
 };
 
@@ -76,6 +82,14 @@ Machine::Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> ou
               UC_X86_INS_IN);
   uc_hook_add(uc_, &hook, UC_HOOK_INSN, reinterpret_cast<void*>(&MachineHooks::PortOut), this, 1, 0,
               UC_X86_INS_OUT);
+}
+
+void Machine::SetPulse(std::function<void()> pulse) {
+  const bool hooked = static_cast<bool>(pulse_);
+  pulse_ = std::move(pulse);
+  if (hooked || !pulse_) return;
+  uc_hook hook;
+  uc_hook_add(uc_, &hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&MachineHooks::Block), this, 1, 0);
 }
 
 Machine::~Machine() {
@@ -299,7 +313,9 @@ void Machine::Dos() {
       // flush of the keyboard buffer discards none of them.
       if (flush_) flush_();
       uint8_t key = 13;
-      if (auto next = keys_.Next()) {
+      const std::optional<uint8_t> next = keys_.Next();
+      if (stopped_) return;  // ended while the key was awaited (Ctrl-C, the window closed)
+      if (next) {
         key = *next;
       } else if (++reads_after_end_ > limits_.max_reads_after_end) {
         Halt(Stop::kKeysExhausted, "the typed input ended and the program went on reading keys (" +

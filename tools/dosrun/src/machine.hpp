@@ -31,6 +31,7 @@ enum class Stop {
   kStepLimit,           // the instruction limit was reached
   kDivisionByZero,      // divide error, INT 0
   kKeysExhausted,       // the program kept reading keys long after the input ended
+  kInterrupted,         // ended from outside: Ctrl-C, or the window was closed
 };
 
 int ExitCodeOf(Stop stop, int program_code);
@@ -66,6 +67,13 @@ class Machine {
 
   Outcome Run(const Limits& limits);
 
+  // `pulse` is called every 1024 blocks of instructions while the
+  // program runs, so that a live screen can follow it; none by default.
+  void SetPulse(std::function<void()> pulse);
+  // Ends the run from outside (from the pulse or while a key is awaited) with
+  // Stop::kInterrupted and `why` as its message.
+  void Cancel(std::string why) { Halt(Stop::kInterrupted, std::move(why)); }
+
   const Video& Screen() const { return video_; }
   uint8_t* Memory() { return memory_.data(); }
 
@@ -91,6 +99,8 @@ class Machine {
   KeySource& keys_;
   std::function<void(const uint8_t*, size_t)> output_;
   std::function<void()> flush_;
+  std::function<void()> pulse_;
+  uint32_t blocks_ = 0;
   std::vector<uint8_t> memory_;
   Video video_;
   uc_struct* uc_ = nullptr;

@@ -18,18 +18,27 @@
 #include "machine.hpp"
 #include "mz_image.hpp"
 #include "picture.hpp"
+#include "terminal_view.hpp"
+#include "window_view.hpp"
 
 namespace {
 
 const char kUsage[] =
     "usage: dosrun [options] FILE.exe\n"
     "Runs a 16-bit DOS program (MZ executable) on an emulated PC.\n"
-    "Its text goes to standard output; the keys it reads come from --keys or\n"
+    "On a terminal the program's text screen is shown live (keys typed there\n"
+    "are its keys; Ctrl-C ends the run). Otherwise its text goes to standard\n"
+    "output as a stream of bytes, and the keys it reads come from --keys or\n"
     "from standard input (a line end is the Enter key). On a terminal with a\n"
     "UTF-8 locale its CP866 text is shown as UTF-8.\n"
     "\n"
     "options:\n"
-    "  --keys TEXT          the keys typed, instead of standard input\n"
+    "  --keys TEXT          the keys typed, instead of those of the terminal or\n"
+    "                       of standard input\n"
+    "  --window             show the screen in a window and take the keys from it\n"
+    "  --window-capture FILE\n"
+    "                       with --window: save its last frame as a PNG file\n"
+    "  --plain              on a terminal too, the text as a stream (no live screen)\n"
     "  --png FILE           write the 320x200 graphics screen as a PNG file\n"
     "  --pixels FILE        write every coloured pixel as a line \"x y colour\"\n"
     "  --screen             print the final text screen (80 or 40 columns) after the run\n"
@@ -42,7 +51,8 @@ const char kUsage[] =
     "\n"
     "exit code: the program's own return code when it ends through DOS;\n"
     "  2 bad command line or file, 3 unsupported interrupt or service,\n"
-    "  4 invalid instruction, 5 step limit, 6 division by zero, 7 keys exhausted\n";
+    "  4 invalid instruction, 5 step limit, 6 division by zero, 7 keys exhausted,\n"
+    "  130 stopped by Ctrl-C or by closing the window\n";
 
 constexpr int kUsageExit = 2;
 
@@ -99,6 +109,25 @@ bool WriteText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
+// The program's text on standard output: its bytes, or on a terminal (which
+// shows UTF-8) its letters.
+void WriteProgramText(const uint8_t* bytes, size_t n, bool terminal) {
+  if (!terminal) {
+    std::fwrite(bytes, 1, n, stdout);
+    return;
+  }
+  const std::string text = dosrun::Cp866TextToUtf8(bytes, n);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// How the run ended, for the window's title.
+std::string EndState(const dosrun::Outcome& outcome, int status) {
+  if (outcome.stop == dosrun::Stop::kExited) return "ended, exit code " + std::to_string(status);
+  return "stopped (exit code " + std::to_string(status) + "): " + outcome.message;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +138,9 @@ int main(int argc, char** argv) {
   std::string pixels;
   bool screen = false;
   std::string screen_file;
+  bool window = false;
+  std::string capture;
+  bool plain = false;
   dosrun::Limits limits;
 
   for (int i = 1; i < argc; ++i) {
@@ -116,7 +148,18 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (arg == "-h" || arg == "--help") {
       std::fputs(kUsage, stdout);
+      if (!dosrun::WindowView::Available()) {
+        std::fputs("(--window is not available: this dosrun was built without SDL2)\n", stdout);
+      }
       return 0;
+    } else if (arg == "--window") {
+      window = true;
+    } else if (arg == "--window-capture") {
+      const char* v = value();
+      if (!v) return Fail("--window-capture needs a file name");
+      capture = v;
+    } else if (arg == "--plain") {
+      plain = true;
     } else if (arg == "--keys") {
       const char* v = value();
       if (!v) return Fail("--keys needs a text");
@@ -158,6 +201,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return kUsageExit;
   }
+  if (!capture.empty() && !window) return Fail("--window-capture needs --window");
 
   std::ifstream in(program, std::ios::binary);
   if (!in) return Fail("cannot open " + program);
@@ -167,28 +211,55 @@ int main(int argc, char** argv) {
   std::string error;
   if (!dosrun::ParseMz(file, image, error)) return Fail(program + ": " + error);
 
+  // Where the keys come from and what shows the screen: a window, the
+  // terminal live, or (standard output not a terminal) the byte stream.
+  const bool terminal_out = isatty(STDOUT_FILENO) != 0;
+  // A person reading a UTF-8 terminal sees the CP866 letters; a file, a pipe
+  // or another terminal gets the bytes as they are.
+  const bool utf8_terminal = terminal_out && dosrun::LocaleIsUtf8();
+  const char* term = std::getenv("TERM");
+  const bool ansi = term && *term && std::strcmp(term, "dumb") != 0;
+  const bool live = !window && !plain && terminal_out && ansi;
   std::unique_ptr<dosrun::KeySource> source;
   if (have_keys) {
     source = std::make_unique<dosrun::TextKeys>(keys);
-  } else {
-    MakeTerminalRaw();
+  } else if (!window && !(live && isatty(STDIN_FILENO))) {
+    if (!live) MakeTerminalRaw();
     source = std::make_unique<dosrun::StreamKeys>(stdin);
   }
+  dosrun::KeySource* typed = source.get();
+  std::unique_ptr<dosrun::TerminalView> terminal;
+  std::unique_ptr<dosrun::WindowView> view;
+  if (window) {
+    view = std::make_unique<dosrun::WindowView>(source.get());
+    if (!view->Open(BaseName(program), error)) return Fail(error);
+    typed = view.get();
+  } else if (live) {
+    terminal = std::make_unique<dosrun::TerminalView>(STDOUT_FILENO, STDIN_FILENO, source.get());
+    typed = terminal.get();
+  }
 
-  // The program prints CP866; a person reading a UTF-8 terminal sees its
-  // letters, while a file or a pipe gets the bytes as they are.
-  const bool utf8_terminal = isatty(STDOUT_FILENO) && dosrun::LocaleIsUtf8();
-  auto show = [utf8_terminal](const uint8_t* bytes, size_t n) {
-    if (!utf8_terminal) {
-      std::fwrite(bytes, 1, n, stdout);
-      return;
-    }
-    const std::string text = dosrun::Cp866ToUtf8(bytes, n);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-  };
-  dosrun::Machine machine(*source, show, [] { std::fflush(stdout); });
+  dosrun::Machine machine(
+      *typed,
+      [&](const uint8_t* bytes, size_t n) {
+        if (!live) WriteProgramText(bytes, n, utf8_terminal);
+      },
+      [&] {
+        std::fflush(stdout);
+        if (terminal) terminal->Present();
+        if (view) view->Present();
+      });
   if (!machine.Load(image, error)) return Fail(program + ": " + error);
+  if (terminal) {
+    terminal->Start(machine);
+    machine.SetPulse([&] { terminal->Pulse(); });
+  }
+  if (view) {
+    view->Start(machine);
+    machine.SetPulse([&] { view->Pulse(); });
+  }
   const dosrun::Outcome outcome = machine.Run(limits);
+  if (terminal) terminal->Finish();
   RestoreTerminal();
   std::fflush(stdout);
 
@@ -206,15 +277,19 @@ int main(int argc, char** argv) {
     if (status == 0) status = kUsageExit;
   }
   if (screen) {
-    const std::string text = machine.Screen().ScreenText();
+    std::string text = machine.Screen().ScreenText();
     if (screen_file.empty()) {
       std::fputs("\n== screen\n", stdout);
-      show(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+      WriteProgramText(reinterpret_cast<const uint8_t*>(text.data()), text.size(), utf8_terminal);
       std::fflush(stdout);
     } else if (!WriteText(screen_file, text)) {
       std::fprintf(stderr, "dosrun: cannot write %s\n", screen_file.c_str());
       if (status == 0) status = kUsageExit;
     }
+  }
+  if (view && !view->Finish(EndState(outcome, status), capture, error)) {
+    std::fprintf(stderr, "dosrun: %s\n", error.c_str());
+    if (status == 0) status = kUsageExit;
   }
   return status;
 }

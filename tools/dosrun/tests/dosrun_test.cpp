@@ -498,9 +498,9 @@ std::string Cp866ByIconv(const Bytes& codes) {
 TEST(Cp866, ConvertsToUtf8AsTheCLibraryDoes) {
   Bytes all;
   for (int c = 0; c < 256; ++c) all.push_back(static_cast<uint8_t>(c));
-  EXPECT_EQ(Cp866ToUtf8(all.data(), all.size()), Cp866ByIconv(all));
+  EXPECT_EQ(Cp866TextToUtf8(all.data(), all.size()), Cp866ByIconv(all));
   const Bytes word = {0x8F, 0xE0, 0xA8, 0xA2, 0xA5, 0xE2, '\r', '\n'};
-  EXPECT_EQ(Cp866ToUtf8(word.data(), word.size()), "\u041f\u0440\u0438\u0432\u0435\u0442\r\n");
+  EXPECT_EQ(Cp866TextToUtf8(word.data(), word.size()), "\u041f\u0440\u0438\u0432\u0435\u0442\r\n");
 }
 
 TEST(Keys, LineEndsBecomeEnter) {
