@@ -130,7 +130,6 @@ void OutputFile::HandOver() {
     FailFile("cannot write", name_);
   }
   if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
-  written_ += size;
   next_ = buffer_.get();
   end_ = next_ + capacity_;
 }
@@ -149,7 +148,6 @@ void OutputFile::WriteLong(std::string_view bytes) {
              std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     FailFile("cannot write", name_);
   }
-  written_ += bytes.size();
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
@@ -165,7 +163,6 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     file_ = std::exchange(other.file_, nullptr);
     memory_ = std::exchange(other.memory_, nullptr);
     name_ = std::move(other.name_);
-    written_ = std::exchange(other.written_, 0);
     writer_ = std::move(other.writer_);
   }
   return *this;
@@ -219,7 +216,6 @@ void OutputFile::Flush() {
   } else if (file_ != nullptr && size != 0) {
     if (std::fwrite(buffer_.get(), 1, size, file_) != size) FailFile("cannot write", name_);
   }
-  written_ += size;
   next_ = buffer_.get();
 }
 
@@ -231,38 +227,6 @@ void OutputFile::Close() {
     if (std::fclose(file) != 0) FailFile("cannot write", name_);
   }
   memory_ = nullptr;
-}
-
-void OutputFile::ReadBack(std::uint64_t position,
-                          const std::function<bool(std::string_view)>& take) {
-  Flush();
-  if (memory_ != nullptr) {
-    // The string may have held bytes before this file's first one.
-    std::size_t start = memory_->size() - static_cast<std::size_t>(written_);
-    std::string_view bytes(*memory_);
-    if (position < written_) take(bytes.substr(start + static_cast<std::size_t>(position)));
-    return;
-  }
-  if (file_ == nullptr) return;
-  if (std::fflush(file_) != 0) FailFile("cannot write", name_);
-  // A device or a pipe (a name pointed at /dev/null) keeps nothing to read.
-  struct stat info {};
-  if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) return;
-  int fd = ::open(name_.c_str(), O_RDONLY);
-  if (fd < 0) FailFile("cannot read", name_);
-  std::unique_ptr<char[]> piece(new char[kFileBufferSize]);
-  while (position < written_) {
-    ssize_t got = ::pread(fd, piece.get(), kFileBufferSize, static_cast<off_t>(position));
-    if (got <= 0) {
-      int error = got < 0 ? errno : EIO;
-      ::close(fd);
-      errno = error;
-      FailFile("cannot read", name_);
-    }
-    position += static_cast<std::uint64_t>(got);
-    if (!take(std::string_view(piece.get(), static_cast<std::size_t>(got)))) break;
-  }
-  ::close(fd);
 }
 
 InputFile::InputFile(std::FILE* file, std::string name)

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,15 +79,6 @@ class OutputFile {
   // Flushes and closes; reports a failed write or close as IoError.
   void Close();
 
-  // Bytes written so far, buffered or not.
-  std::uint64_t Position() const {
-    return written_ + static_cast<std::uint64_t>(next_ - buffer_.get());
-  }
-  // Flushes, then hands the bytes written from "position" on to "take", a
-  // piece at a time, until "take" returns false or the bytes run out. Hands
-  // nothing when the file is not a regular file (it keeps no bytes).
-  void ReadBack(std::uint64_t position, const std::function<bool(std::string_view)>& take);
-
  private:
   void AllocateBuffer();
   void MakeRoom();
@@ -103,7 +93,6 @@ class OutputFile {
   std::FILE* file_ = nullptr;
   std::string* memory_ = nullptr;
   std::string name_;
-  std::uint64_t written_ = 0;  // bytes handed on to the file or the string
   // Writes full buffers of a large file while the next one fills; started
   // with the first full buffer, so a small file never starts it.
   std::unique_ptr<BackgroundWriter> writer_;
