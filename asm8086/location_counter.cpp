@@ -209,43 +209,89 @@ Sized Classify(std::string_view text, const Find& find);
 
 }  // namespace
 
-template <typename Value>
-std::uint64_t LocationCounter::TextMap<Value>::Hash(std::string_view key) const {
-  std::uint64_t hash = 1469598103934665603ULL;
-  for (char c : key) {
-    hash ^= static_cast<unsigned char>(fold_ ? Upper(c) : c);
-    hash *= 1099511628211ULL;
+namespace {
+
+std::uint64_t Load(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);  // a fixed size: one load
+  return word;
+}
+
+// The bytes of a text as words of eight: whole words from its start, the last
+// one ending with the text (it may overlap the one before); a text shorter
+// than eight bytes is one word, zeros after its end.
+template <typename Take>
+bool ForEachWord(const char* text, std::size_t size, Take take) {
+  if (size < 8) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    }
+    return take(word, 0);
+  }
+  for (std::size_t i = 0; i + 8 < size; i += 8) {
+    if (!take(Load(text + i), i)) return false;
+  }
+  return take(Load(text + size - 8), size - 8);
+}
+
+}  // namespace
+
+template <typename Value, bool Fold>
+std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key) const {
+  std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15ULL;
+  if constexpr (Fold) {
+    for (char c : key) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 0x100000001B3ULL;
+  } else {
+    // Eight bytes at a time: instruction lines are a few dozen bytes.
+    ForEachWord(key.data(), key.size(), [&](std::uint64_t word, std::size_t) {
+      hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+      return true;
+    });
+    hash ^= hash >> 29;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 32;
   }
   return hash | 1;
 }
 
-template <typename Value>
-bool LocationCounter::TextMap<Value>::Same(const Slot& slot, std::string_view key) const {
+template <typename Value, bool Fold>
+bool LocationCounter::TextMap<Value, Fold>::Same(const Slot& slot, std::string_view key) const {
   if (slot.size != key.size()) return false;
   const char* stored = keys_.data() + slot.start;
-  if (!fold_) return std::memcmp(stored, key.data(), key.size()) == 0;
+  if constexpr (!Fold) {
+    std::uint64_t short_key = 0;
+    return ForEachWord(key.data(), key.size(), [&](std::uint64_t word, std::size_t at) {
+      if (key.size() >= 8) return Load(stored + at) == word;
+      ForEachWord(stored, key.size(), [&](std::uint64_t w, std::size_t) {
+        short_key = w;
+        return true;
+      });
+      return short_key == word;
+    });
+  }
   for (std::size_t i = 0; i < key.size(); ++i) {
     if (Upper(stored[i]) != Upper(key[i])) return false;
   }
   return true;
 }
 
-template <typename Value>
-std::size_t LocationCounter::TextMap<Value>::Probe(std::string_view key, std::uint64_t hash) const {
+template <typename Value, bool Fold>
+std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = static_cast<std::size_t>(hash >> 7) & mask;
   while (slots_[i].used && !(slots_[i].hash == hash && Same(slots_[i], key))) i = (i + 1) & mask;
   return i;
 }
 
-template <typename Value>
-Value* LocationCounter::TextMap<Value>::Find(std::string_view key) {
+template <typename Value, bool Fold>
+Value* LocationCounter::TextMap<Value, Fold>::Find(std::string_view key) {
   Slot& slot = slots_[Probe(key, Hash(key))];
   return slot.used ? &slot.value : nullptr;
 }
 
-template <typename Value>
-Value& LocationCounter::TextMap<Value>::Enter(std::string_view key) {
+template <typename Value, bool Fold>
+Value& LocationCounter::TextMap<Value, Fold>::Enter(std::string_view key) {
   const std::uint64_t hash = Hash(key);
   std::size_t i = Probe(key, hash);
   if (slots_[i].used) return slots_[i].value;
@@ -263,8 +309,8 @@ Value& LocationCounter::TextMap<Value>::Enter(std::string_view key) {
   return slot.value;
 }
 
-template <typename Value>
-void LocationCounter::TextMap<Value>::Grow() {
+template <typename Value, bool Fold>
+void LocationCounter::TextMap<Value, Fold>::Grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;

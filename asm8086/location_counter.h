@@ -47,11 +47,11 @@ class LocationCounter {
   };
 
  private:
-  // Texts to values by open addressing; "fold" compares without letter case.
-  template <typename Value>
+  // Texts to values by open addressing; "Fold" compares without letter case.
+  template <typename Value, bool Fold>
   class TextMap {
    public:
-    explicit TextMap(bool fold) : fold_(fold) { slots_.resize(64); }
+    TextMap() { slots_.resize(64); }
     Value* Find(std::string_view key);
     Value& Enter(std::string_view key);
 
@@ -67,7 +67,6 @@ class LocationCounter {
     bool Same(const Slot& slot, std::string_view key) const;
     std::size_t Probe(std::string_view key, std::uint64_t hash) const;
     void Grow();
-    bool fold_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
     std::string keys_;
@@ -80,10 +79,10 @@ class LocationCounter {
   Segment segment_ = Segment::kNone;
   std::uint32_t code_bytes_ = 0;
   std::size_t unknown_lines_ = 0;
-  TextMap<Name> names_{true};
+  TextMap<Name, true> names_;
   // Lines sized before whose size does not depend on where they stand: the
   // output repeats most instruction lines many times.
-  TextMap<std::uint8_t> sized_lines_{false};
+  TextMap<std::uint8_t, false> sized_lines_;
 };
 
 }  // namespace asm8086
