@@ -213,6 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "ret  2"}}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
+// A call ahead of its target may reach a far procedure: counted as one (5
+// bytes), never less than any assembler gives; dosasm, knowing the target is
+// a near label by then, writes 3. The compiler writes no such call.
+TEST(InstructionForms, ForwardCallCountedAsFar) {
+  Sizes sizes = MeasureBoth(Frame({"call  Ahead", "jmp  Ahead"}));
+  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
+  EXPECT_EQ(sizes.model, sizes.assembler + 2);
+  EXPECT_EQ(sizes.unknown_lines, 0u);
+}
+
 // ---------------------------------------------------------------------------
 // Programs around the limit.
 
