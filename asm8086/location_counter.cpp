@@ -401,7 +401,9 @@ std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
 
 void LocationCounter::Instruction(std::string_view text) {
   if (segment_ != Segment::kCode) return;  // "dw" lines of the stack segment
-  if (std::uint8_t* known = sized_lines_.Find(text)) {
+  // Jumps go to labels of their own, so their lines are seldom seen twice.
+  const bool jump = !text.empty() && (text.front() == 'j' || text.front() == 'J');
+  if (std::uint8_t* known = jump ? nullptr : sized_lines_.Find(text)) {
     code_bytes_ += *known;
     return;
   }
@@ -417,9 +419,8 @@ void LocationCounter::Instruction(std::string_view text) {
   }
   code_bytes_ += bytes;
   // The same line again takes as many bytes, unless it names a jump or call
-  // target, whose size depends on where it stands; conditional jumps (always
-  // two bytes, each to its own label) are not worth keeping.
-  if (!placed && !(bytes == 2 && SameWord(mnemonic.substr(0, 1), "J"))) {
+  // target, whose size depends on where it stands.
+  if (!placed && !jump) {
     sized_lines_.Enter(text) = static_cast<std::uint8_t>(bytes);
   }
 }
