@@ -277,7 +277,8 @@ bool LocationCounter::TextMap<Value, Fold>::Same(const Slot& slot, std::string_v
 }
 
 template <typename Value, bool Fold>
-std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key, std::uint64_t hash) const {
+std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key,
+                                                         std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = static_cast<std::size_t>(hash >> 7) & mask;
   while (slots_[i].used && !(slots_[i].hash == hash && Same(slots_[i], key))) i = (i + 1) & mask;

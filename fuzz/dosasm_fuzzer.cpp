@@ -24,14 +24,32 @@ namespace {
 // Capstone's names for the mnemonics dosasm takes under another name.
 const std::map<std::string, std::set<std::string>>& OtherNames() {
   static const std::map<std::string, std::set<std::string>> names = {
-      {"JC", {"jb"}},        {"JNAE", {"jb"}},     {"JNB", {"jae"}},     {"JNC", {"jae"}},
-      {"JZ", {"je"}},        {"JNZ", {"jne"}},     {"JNA", {"jbe"}},     {"JNBE", {"ja"}},
-      {"JPE", {"jp"}},       {"JPO", {"jnp"}},     {"JNGE", {"jl"}},     {"JNL", {"jge"}},
-      {"JNG", {"jle"}},      {"JNLE", {"jg"}},     {"LOOPZ", {"loope"}}, {"LOOPNZ", {"loopne"}},
-      {"SAL", {"shl"}},      {"XLAT", {"xlatb"}},  {"RETN", {"ret"}},    {"INT", {"int", "int3"}},
-      {"JMP", {"jmp", "ljmp"}}, {"CALL", {"call", "lcall"}}, {"XCHG", {"xchg", "nop"}},
+      {"JC", {"jb"}},
+      {"JNAE", {"jb"}},
+      {"JNB", {"jae"}},
+      {"JNC", {"jae"}},
+      {"JZ", {"je"}},
+      {"JNZ", {"jne"}},
+      {"JNA", {"jbe"}},
+      {"JNBE", {"ja"}},
+      {"JPE", {"jp"}},
+      {"JPO", {"jnp"}},
+      {"JNGE", {"jl"}},
+      {"JNL", {"jge"}},
+      {"JNG", {"jle"}},
+      {"JNLE", {"jg"}},
+      {"LOOPZ", {"loope"}},
+      {"LOOPNZ", {"loopne"}},
+      {"SAL", {"shl"}},
+      {"XLAT", {"xlatb"}},
+      {"RETN", {"ret"}},
+      {"INT", {"int", "int3"}},
+      {"JMP", {"jmp", "ljmp"}},
+      {"CALL", {"call", "lcall"}},
+      {"XCHG", {"xchg", "nop"}},
       // Capstone names these by their 32-bit forms in 16-bit code too.
-      {"CBW", {"cbw", "cwde"}}, {"CWD", {"cwd", "cdq"}},
+      {"CBW", {"cbw", "cwde"}},
+      {"CWD", {"cwd", "cdq"}},
   };
   return names;
 }
@@ -45,7 +63,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool SameInstruction(const dosasm::Instruction& in, const std::string& read) {
-  if (in.mnemonic == "RET") return read == (in.procDistance == dosasm::Distance::Far ? "retf" : "ret");
+  if (in.mnemonic == "RET")
+    return read == (in.procDistance == dosasm::Distance::Far ? "retf" : "ret");
   auto other = OtherNames().find(in.mnemonic);
   if (other != OtherNames().end()) return other->second.contains(read);
   return read == Lower(in.mnemonic);

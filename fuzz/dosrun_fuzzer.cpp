@@ -4,7 +4,8 @@
 // the program's own return code (0 to 255) when it ends through DOS, 3 to 7
 // for the other ends (unsupported service, invalid instruction, step limit,
 // division by zero, keys exhausted), each with its message. The step limit is
-// small here, so every run ends quickly; a hang is a timeout of libFuzzer.
+// small here (a step may still print 64 KB of text), so every run ends within
+// seconds; a hang is a timeout of libFuzzer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr uint64_t kSteps = 20'000;
+constexpr uint64_t kSteps = 1'000;
 constexpr uint32_t kReadsAfterEnd = 20;
 
 [[noreturn]] void Fail(const char* what, int code) {

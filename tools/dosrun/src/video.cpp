@@ -60,6 +60,19 @@ void Video::ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left
   if (t > b || l > r) return;
   const int height = b - t + 1;
   const int shift = (lines == 0 || lines >= height) ? height : lines;
+  if (l == 0 && r == kColumns - 1) {
+    // Whole rows lie one after another: one move, then the blank rows. A
+    // program that prints line ends at the bottom row scrolls once per byte.
+    const size_t row_bytes = kColumns * 2;
+    std::memmove(Cell(t, 0), Cell(t + shift, 0), static_cast<size_t>(height - shift) * row_bytes);
+    for (int row = b - shift + 1; row <= b; ++row) {
+      for (int c = 0; c < kColumns; ++c) {
+        Cell(row, c)[0] = ' ';
+        Cell(row, c)[1] = attribute;
+      }
+    }
+    return;
+  }
   for (int row = t; row <= b; ++row) {
     const int from = row + shift;
     for (int c = l; c <= r; ++c) {
