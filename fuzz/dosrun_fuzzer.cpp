@@ -22,6 +22,20 @@ namespace {
 constexpr uint64_t kSteps = 1'000;
 constexpr uint32_t kReadsAfterEnd = 20;
 
+// The CPU emulator aborts the process on FF /3 and FF /5 with a register
+// operand (a far call or jump through a register, which the 8086 does not
+// have); dosrun's main program catches that abort and ends with exit code 4
+// (tools/dosrun/tests/far_jump_through_register.asm). Images that hold those
+// two bytes are not run here.
+bool HoldsEmulatorAbort(const std::vector<uint8_t>& module) {
+  for (size_t i = 0; i + 1 < module.size(); ++i) {
+    const uint8_t modrm = module[i + 1];
+    const int reg = modrm >> 3 & 7;
+    if (module[i] == 0xFF && modrm >= 0xC0 && (reg == 3 || reg == 5)) return true;
+  }
+  return false;
+}
+
 [[noreturn]] void Fail(const char* what, int code) {
   std::fprintf(stderr, "dosrun run: %s (exit code %d)\n", what, code);
   std::abort();
@@ -41,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.empty()) Fail("a file refused without a reason", 2);
     return 0;
   }
+  if (HoldsEmulatorAbort(image.module)) return 0;
   dosrun::TextKeys source(keys);
   uint64_t printed = 0;
   dosrun::Machine machine(source, [&](const uint8_t*, size_t n) { printed += n; });
