@@ -110,33 +110,41 @@ constexpr Form kForms[] = {
 };
 // clang-format on
 
-// The rows of each mnemonic, sorted by mnemonic.
+// The rows of each mnemonic, sorted by mnemonic; "key" holds the mnemonic's
+// letters (at most eight) in one number.
 struct Rows {
-  std::string_view mnemonic;
+  std::uint64_t key;
   int first;
   int count;
 };
+
+std::uint64_t Key(std::string_view mnemonic) {
+  if (mnemonic.size() > 8) return 0;
+  std::uint64_t key = 0;
+  for (char c : mnemonic) key = key << 8 | static_cast<unsigned char>(c);
+  return key;
+}
 
 std::vector<Rows> BuildIndex() {
   std::vector<Rows> index;
   const int total = static_cast<int>(std::size(kForms));
   for (int i = 0; i < total; ++i) {
-    if (!index.empty() && index.back().mnemonic == kForms[i].mnemonic) {
+    if (i > 0 && kForms[i - 1].mnemonic == kForms[i].mnemonic) {
       ++index.back().count;
     } else {
-      index.push_back({kForms[i].mnemonic, i, 1});
+      index.push_back({Key(kForms[i].mnemonic), i, 1});
     }
   }
-  std::sort(index.begin(), index.end(),
-            [](const Rows& a, const Rows& b) { return a.mnemonic < b.mnemonic; });
+  std::sort(index.begin(), index.end(), [](const Rows& a, const Rows& b) { return a.key < b.key; });
   return index;
 }
 
 const Rows* FindRows(std::string_view mnemonic) {
   static const std::vector<Rows> index = BuildIndex();
-  auto found = std::lower_bound(index.begin(), index.end(), mnemonic,
-                                [](const Rows& r, std::string_view m) { return r.mnemonic < m; });
-  if (found == index.end() || found->mnemonic != mnemonic) return nullptr;
+  const std::uint64_t key = Key(mnemonic);
+  auto found = std::lower_bound(index.begin(), index.end(), key,
+                                [](const Rows& r, std::uint64_t k) { return r.key < k; });
+  if (key == 0 || found == index.end() || found->key != key) return nullptr;
   return &*found;
 }
 

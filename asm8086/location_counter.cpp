@@ -207,104 +207,108 @@ using Name = LocationCounter::Name;
 using Find = std::function<const Name*(std::string_view)>;
 Sized Classify(std::string_view text, const Find& find);
 
-}  // namespace
-
-namespace {
-
 std::uint64_t Load(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, 8);  // a fixed size: one load
   return word;
 }
 
-// The bytes of a text as words of eight: whole words from its start, the last
-// one ending with the text (it may overlap the one before); a text shorter
-// than eight bytes is one word, zeros after its end.
-template <typename Take>
-bool ForEachWord(const char* text, std::size_t size, Take take) {
-  if (size < 8) {
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-    }
-    return take(word, 0);
-  }
-  for (std::size_t i = 0; i + 8 < size; i += 8) {
-    if (!take(Load(text + i), i)) return false;
-  }
-  return take(Load(text + size - 8), size - 8);
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  return (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+}
+
+// Eight bytes of a text with their letters a..z in upper case: a byte gets
+// its bit 5 cleared when its low seven bits lie in 'a'..'z' and its top bit
+// is clear.
+std::uint64_t FoldWord(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  const std::uint64_t low = word & (0x7F * kOnes);
+  const std::uint64_t from_a = low + (0x80 - 'a') * kOnes;      // top bit: at least 'a'
+  const std::uint64_t past_z = low + (0x80 - 'z' - 1) * kOnes;  // top bit: past 'z'
+  const std::uint64_t letters = from_a & ~past_z & ~word & (0x80 * kOnes);
+  return word ^ (letters >> 2);
 }
 
 }  // namespace
 
 template <typename Value, bool Fold>
-std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key) const {
-  std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15ULL;
-  if constexpr (Fold) {
-    for (char c : key) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 0x100000001B3ULL;
+std::uint64_t LocationCounter::TextMap<Value, Fold>::Head(std::string_view key) {
+  std::uint64_t head = 0;
+  if (key.size() >= 8) {
+    head = Load(key.data());
   } else {
-    // Eight bytes at a time: instruction lines are a few dozen bytes.
-    ForEachWord(key.data(), key.size(), [&](std::uint64_t word, std::size_t) {
-      hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
-      return true;
-    });
-    hash ^= hash >> 29;
-    hash *= 0xC4CEB9FE1A85EC53ULL;
-    hash ^= hash >> 32;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      head |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    }
   }
-  return hash | 1;
+  if constexpr (Fold) head = FoldWord(head);
+  return head;
+}
+
+// Eight bytes at a time: the words from the start, then the last eight
+// (which may overlap the word before).
+template <typename Value, bool Fold>
+std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key) {
+  std::uint64_t hash = Mix(key.size() * 0x9E3779B97F4A7C15ULL, Head(key));
+  if (key.size() > 8) {
+    for (std::size_t i = 8; i + 8 < key.size(); i += 8) {
+      hash = Mix(hash, Fold ? FoldWord(Load(key.data() + i)) : Load(key.data() + i));
+    }
+    const std::uint64_t last = Load(key.data() + key.size() - 8);
+    hash = Mix(hash, Fold ? FoldWord(last) : last);
+  }
+  hash ^= hash >> 29;
+  hash *= 0xC4CEB9FE1A85EC53ULL;
+  return hash ^ (hash >> 32);
 }
 
 template <typename Value, bool Fold>
-bool LocationCounter::TextMap<Value, Fold>::Same(const Slot& slot, std::string_view key) const {
-  if (slot.size != key.size()) return false;
+bool LocationCounter::TextMap<Value, Fold>::Same(const Slot& slot, std::string_view key,
+                                                 std::uint64_t head) const {
+  if (slot.size != key.size() || slot.head != head) return false;
+  if (key.size() <= 8) return true;
   const char* stored = keys_.data() + slot.start;
-  if constexpr (!Fold) {
-    std::uint64_t short_key = 0;
-    return ForEachWord(key.data(), key.size(), [&](std::uint64_t word, std::size_t at) {
-      if (key.size() >= 8) return Load(stored + at) == word;
-      ForEachWord(stored, key.size(), [&](std::uint64_t w, std::size_t) {
-        short_key = w;
-        return true;
-      });
-      return short_key == word;
-    });
+  if constexpr (Fold) {
+    for (std::size_t i = 8; i < key.size(); ++i) {
+      if (Upper(stored[i]) != Upper(key[i])) return false;
+    }
+    return true;
   }
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    if (Upper(stored[i]) != Upper(key[i])) return false;
+  for (std::size_t i = 8; i + 8 < key.size(); i += 8) {
+    if (Load(stored + i) != Load(key.data() + i)) return false;
   }
-  return true;
+  return Load(stored + key.size() - 8) == Load(key.data() + key.size() - 8);
 }
 
 template <typename Value, bool Fold>
-std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key,
+std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key, std::uint64_t head,
                                                          std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t i = static_cast<std::size_t>(hash >> 7) & mask;
-  while (slots_[i].used && !(slots_[i].hash == hash && Same(slots_[i], key))) i = (i + 1) & mask;
+  std::size_t i = static_cast<std::size_t>(hash) & mask;
+  while (slots_[i].used && !Same(slots_[i], key, head)) i = (i + 1) & mask;
   return i;
 }
 
 template <typename Value, bool Fold>
 Value* LocationCounter::TextMap<Value, Fold>::Find(std::string_view key) {
-  Slot& slot = slots_[Probe(key, Hash(key))];
+  Slot& slot = slots_[Probe(key, Head(key), Hash(key))];
   return slot.used ? &slot.value : nullptr;
 }
 
 template <typename Value, bool Fold>
 Value& LocationCounter::TextMap<Value, Fold>::Enter(std::string_view key) {
-  const std::uint64_t hash = Hash(key);
-  std::size_t i = Probe(key, hash);
+  const std::uint64_t head = Head(key);
+  std::size_t i = Probe(key, head, Hash(key));
   if (slots_[i].used) return slots_[i].value;
   if ((used_ + 1) * 2 > slots_.size()) {
     Grow();
-    i = Probe(key, hash);
+    i = Probe(key, head, Hash(key));
   }
   Slot& slot = slots_[i];
   slot.used = true;
-  slot.hash = hash;
+  slot.head = head;
   slot.start = static_cast<std::uint32_t>(keys_.size());
-  slot.size = static_cast<std::uint32_t>(key.size());
+  slot.size = static_cast<std::uint16_t>(key.size());
   keys_.append(key);
   ++used_;
   return slot.value;
@@ -317,7 +321,8 @@ void LocationCounter::TextMap<Value, Fold>::Grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.used) continue;
-    std::size_t i = static_cast<std::size_t>(slot.hash >> 7) & mask;
+    const std::string_view key(keys_.data() + slot.start, slot.size);
+    std::size_t i = static_cast<std::size_t>(Hash(key)) & mask;
     while (slots_[i].used) i = (i + 1) & mask;
     slots_[i] = slot;
   }

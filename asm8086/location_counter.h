@@ -57,15 +57,16 @@ class LocationCounter {
 
    private:
     struct Slot {
-      std::uint64_t hash = 0;
+      std::uint64_t head = 0;  // the key's first eight bytes (letter case folded)
       std::uint32_t start = 0;
-      std::uint32_t size = 0;
+      std::uint16_t size = 0;
       bool used = false;
       Value value{};
     };
-    std::uint64_t Hash(std::string_view key) const;
-    bool Same(const Slot& slot, std::string_view key) const;
-    std::size_t Probe(std::string_view key, std::uint64_t hash) const;
+    static std::uint64_t Head(std::string_view key);
+    static std::uint64_t Hash(std::string_view key);
+    bool Same(const Slot& slot, std::string_view key, std::uint64_t head) const;
+    std::size_t Probe(std::string_view key, std::uint64_t head, std::uint64_t hash) const;
     void Grow();
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
