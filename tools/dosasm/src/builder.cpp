@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "asm8086/reserved_words.h"
 #include "data_parser.hpp"
 #include "encoder.hpp"
 #include "line_parser.hpp"
-#include "asm8086/reserved_words.h"
 
 namespace dosasm {
 namespace {
