@@ -213,6 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "ret  2"}}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
+// The program that holds every form of the instruction table once (also a
+// seed of dosasm's fuzz target): the counter and dosasm agree on all of it.
+TEST(InstructionForms, EveryFormOfTheTable) {
+  Sizes sizes = MeasureBoth(ReadFile(CODE_SIZE_EVERY_FORM));
+  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
+  EXPECT_GT(sizes.assembler, 200u);
+  EXPECT_EQ(sizes.model, sizes.assembler);
+  EXPECT_EQ(sizes.unknown_lines, 0u);
+}
+
 // A call ahead of its target may reach a far procedure: counted as one (5
 // bytes), never less than any assembler gives; dosasm, knowing the target is
 // a near label by then, writes 3. The compiler writes no such call.
