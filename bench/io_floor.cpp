@@ -6,8 +6,16 @@
 // the compiler's wall time with this program's.
 //
 //   io_floor SOURCE TOKEN_BYTES OUTPUT_BYTES
+//
+// The write floor is less: a process that only creates the three files and
+// writes the bytes the compiler wrote into two of them (mapped from copies of
+// the compiler's own files, so that no reading of them is counted).
+//
+//   io_floor --write TOKEN_FILE OUTPUT_FILE
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -64,11 +72,42 @@ size_t ParseSize(std::string_view text) {
   return value;
 }
 
+// Creates (or truncates) "name" and writes into it the bytes of the file "copy",
+// mapped into memory.
+void WriteCopy(const char* name, const char* copy) {
+  int in = open(copy, O_RDONLY);
+  struct stat info {};
+  if (in < 0 || fstat(in, &info) != 0) Fail("open", copy);
+  const auto size = static_cast<size_t>(info.st_size);
+  void* bytes = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, 0);
+  if (bytes == MAP_FAILED) Fail("map", copy);
+  int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) Fail("create", name);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t put = write(fd, static_cast<const char*>(bytes) + done, size - done);
+    if (put <= 0) Fail("write", name);
+    done += static_cast<size_t>(put);
+  }
+  if (close(fd) != 0) Fail("close", name);
+  if (bytes != nullptr) munmap(bytes, size);
+  close(in);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--write") {
+    std::vector<char> none;
+    WriteSized("floor-errors.lst", 0, none);
+    WriteCopy("floor-tokens.txt", argv[2]);
+    WriteCopy("floor-output.asm", argv[3]);
+    return 0;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: io_floor SOURCE TOKEN_BYTES OUTPUT_BYTES\n");
+    std::fprintf(stderr,
+                 "usage: io_floor SOURCE TOKEN_BYTES OUTPUT_BYTES\n"
+                 "       io_floor --write TOKEN_FILE OUTPUT_FILE\n");
     return 2;
   }
   const size_t token_bytes = ParseSize(argv[2]);

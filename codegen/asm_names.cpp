@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "asm8086/reserved_words.h"
+
 namespace tc {
 namespace {
-
-constexpr std::string_view kAssemblerReserved[] = {
-#include "codegen/assembler_reserved_words.inc"
-};
 
 // clang-format off
 // Names the output itself defines: segments, procedures and the labels of
@@ -64,9 +62,7 @@ bool IsNumberedLabel(std::string_view upper) {
 }
 
 bool NeedsOwnSpelling(std::string_view upper) {
-  if (std::binary_search(std::begin(kAssemblerReserved), std::end(kAssemblerReserved), upper)) {
-    return true;
-  }
+  if (asm8086::IsReservedWord(upper)) return true;
   if (std::find(std::begin(kOwnNames), std::end(kOwnNames), upper) != std::end(kOwnNames)) {
     return true;
   }

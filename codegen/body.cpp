@@ -2,7 +2,6 @@
 // statement at a time through the dispatcher.
 #include <utility>
 
-#include "codegen/code_size.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -86,24 +85,11 @@ void CodeGenerator::ClearOperandTypes() {
   seen_integer = seen_byte = seen_char = seen_word = seen_large_constant = false;
 }
 
-void CodeGenerator::MarkCode(LineNumber line) {
-  if (line_marks != nullptr) line_marks->push_back({line, output.Position()});
-  // Each code line takes a byte at least, so the line that passes the limit
-  // belongs to a statement begun within the first 65 536 of them.
-  if (out.instruction_lines() - instruction_lines_ahead > kSegmentLimit) return;
-  std::uint64_t position = output.Position();
-  if (!code_marks.empty() && code_marks.back().position == position) {
-    code_marks.back().line = line;  // the earlier statement wrote nothing
-    return;
-  }
-  code_marks.push_back({position, line});
-}
-
 void DispatchStatement(CodeGenerator& g) {
   if (g.need_next_token) g.Next();
   LineNumber enclosing = g.statement_line;
   g.statement_line = g.reader.line();
-  g.MarkCode(g.statement_line);
+  g.out.SetCodeLine(g.statement_line);
   ++g.statement_depth;
   if (g.token.token_class == kIdentifierClass) {
     CompileAssignment(g);
@@ -113,7 +99,7 @@ void DispatchStatement(CodeGenerator& g) {
     g.Fail(kNoStatement);
   }
   // The code that follows a nested statement is its enclosing statement's.
-  if (--g.statement_depth > 0) g.MarkCode(enclosing);
+  if (--g.statement_depth > 0) g.out.SetCodeLine(enclosing);
   g.statement_line = enclosing;
 }
 
@@ -147,7 +133,7 @@ void CompileBody(CodeGenerator& g, InputFile tokens) {
       g.need_next_token = false;
     }
   }
-  g.MarkCode(g.reader.line());  // the exit instructions stand for the END line
+  g.out.SetCodeLine(g.reader.line());  // the exit instructions stand for the END line
   g.reader.Close();
 }
 

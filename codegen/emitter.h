@@ -2,16 +2,26 @@
 // instruction lines put their mnemonic so that it ends in column 21, data
 // lines right-align their name to column 21, and every line ends in CR LF.
 // The few lines that depart from the rule say so at their call.
+// Each line is also counted as it is written: the code segment's size so far
+// and the source line whose code first takes it past 65 536 bytes.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "asm8086/location_counter.h"
+#include "codegen/line_marks.h"
 #include "driver/files.h"
+#include "driver/widths.h"
 
 namespace tc {
+
+// The most bytes one segment may hold.
+inline constexpr std::uint32_t kSegmentLimit = 65536;
 
 class Emitter {
  public:
@@ -29,30 +39,38 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
-    ++instruction_lines_;
     int blanks = column - static_cast<int>(TextSize(mnemonic));
-    WriteLine(BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
-              [&](char* p) {
-                p = PutBlanks(p, blanks);
-                p = Put(p, mnemonic);
-                if constexpr (sizeof...(Parts) > 0) {
-                  p = Put(p, "  ");
-                  ((p = Put(p, operand)), ...);
-                }
-                return Put(p, "\r\n");
-              });
+    WriteLine(
+        BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
+        [&](char* p) {
+          p = PutBlanks(p, blanks);
+          p = Put(p, mnemonic);
+          if constexpr (sizeof...(Parts) > 0) {
+            p = Put(p, "  ");
+            ((p = Put(p, operand)), ...);
+          }
+          return Put(p, "\r\n");
+        },
+        [&](const char* line, const char* end) {
+          if (!counting_) return;
+          const char* text = line + (blanks < 1 ? 1 : blanks);
+          counter_.Instruction(std::string_view(text, static_cast<std::size_t>(end - 2 - text)));
+          CheckLimit();
+        });
   }
-
-  // Instruction lines written so far.
-  std::size_t instruction_lines() const { return instruction_lines_; }
 
   // A label line from column 1: the parts, ":" and CR LF.
   template <typename... Parts>
   void Label(const Parts&... name) {
-    WriteLine((MostBytes(name) + ... + 3), [&](char* p) {
-      ((p = Put(p, name)), ...);
-      return Put(p, ":\r\n");
-    });
+    WriteLine((MostBytes(name) + ... + 3),
+              [&](char* p) {
+                ((p = Put(p, name)), ...);
+                return Put(p, ":\r\n");
+              },
+              [&](const char* line, const char* end) {
+                if (counting_)
+                  counter_.Label(std::string_view(line, static_cast<std::size_t>(end - 3 - line)));
+              });
   }
 
   // A data line: the name right-aligned to column 21, two spaces, the
@@ -61,40 +79,75 @@ class Emitter {
   void Data(std::string_view name, std::string_view directive, const Parts&... operand) {
     int blanks = kMnemonicColumn - static_cast<int>(name.size());
     std::size_t most = BlankRoom(blanks) + name.size() + directive.size() + 6;
-    WriteLine((most + ... + MostBytes(operand)), [&](char* p) {
-      p = PutBlanks(p, blanks);
-      p = Put(p, name);
-      p = Put(p, "  ");
-      p = Put(p, directive);
-      p = Put(p, "  ");
-      ((p = Put(p, operand)), ...);
-      return Put(p, "\r\n");
-    });
+    WriteLine((most + ... + MostBytes(operand)),
+              [&](char* p) {
+                p = PutBlanks(p, blanks);
+                p = Put(p, name);
+                p = Put(p, "  ");
+                p = Put(p, directive);
+                p = Put(p, "  ");
+                ((p = Put(p, operand)), ...);
+                return Put(p, "\r\n");
+              },
+              [](const char*, const char*) {});
+    if (counting_) counter_.Data(name, directive);
   }
 
   // A line written exactly as given, with CR LF.
   void Line(std::string_view text) {
     out_.Write(text);
     out_.WriteLiteral("\r\n");
+    if (counting_) {
+      counter_.Line(text);
+      CheckLimit();
+    }
   }
   void EmptyLine() { out_.WriteLiteral("\r\n"); }
   // Bytes without a line end (the file's last line).
   void Text(std::string_view text) { out_.Write(text); }
 
+  // The source line whose statement owns the code written from now on.
+  void SetCodeLine(LineNumber line) {
+    code_line_ = line;
+    if (line_marks_ != nullptr) line_marks_->push_back({line, out_.Position()});
+  }
+  // From now on, every SetCodeLine is also recorded in "marks" (for showing
+  // the assembly of each source line); null records nothing.
+  void CollectLineMarks(LineMarks* marks) { line_marks_ = marks; }
+  // Bytes of the code segment so far; once the code has passed the limit
+  // the count stops there.
+  std::uint32_t code_bytes() const { return counter_.code_bytes(); }
+  // Whether an instruction has taken the code segment past kSegmentLimit,
+  // and the code line (see SetCodeLine) it was written for: nothing when it
+  // came ahead of every code line.
+  bool past_limit() const { return past_limit_; }
+  std::optional<LineNumber> line_past_limit() const { return line_past_limit_; }
+
  private:
   static constexpr std::size_t kBlankRun = 32;
 
+  void CheckLimit() {
+    if (counter_.code_bytes() <= kSegmentLimit) return;
+    past_limit_ = true;
+    line_past_limit_ = code_line_;
+    counting_ = false;  // the outcome is known: the rest need not be counted
+  }
+
   // Writes one line of at most "most" bytes: "put" stores it from the
-  // pointer it is given and returns the end. The usual line goes straight
-  // into the output buffer with a single check for room.
-  template <typename PutLine>
-  void WriteLine(std::size_t most, PutLine put) {
+  // pointer it is given and returns the end; "written" then sees the line.
+  // The usual line goes straight into the output buffer with a single check
+  // for room.
+  template <typename PutLine, typename Written>
+  void WriteLine(std::size_t most, PutLine put, Written written) {
     if (char* p = out_.Claim(most)) {
-      out_.Commit(put(p));
+      char* end = put(p);
+      written(p, end);
+      out_.Commit(end);
       return;
     }
     std::string line(most, ' ');  // longer than the whole buffer: rare
     char* end = put(line.data());
+    written(line.data(), end);
     out_.Write(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
   }
 
@@ -148,7 +201,12 @@ class Emitter {
   }
 
   OutputFile& out_;
-  std::size_t instruction_lines_ = 0;
+  asm8086::LocationCounter counter_;
+  bool counting_ = true;
+  std::optional<LineNumber> code_line_;
+  LineMarks* line_marks_ = nullptr;
+  bool past_limit_ = false;
+  std::optional<LineNumber> line_past_limit_;
 };
 
 }  // namespace tc

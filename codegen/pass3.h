@@ -19,12 +19,11 @@ namespace tc {
 
 struct CodeGenerator {
   CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in, OutputFile& out_in)
-      : lexicon(lexicon_in), variables(variables_in), out(out_in), output(out_in) {}
+      : lexicon(lexicon_in), variables(variables_in), out(out_in) {}
 
   const Lexicon& lexicon;
   const VariableTable& variables;
   Emitter out;
-  OutputFile& output;  // what "out" writes to, for its positions
   TokenReader reader;
 
   // The current token and whether it has been consumed already.
@@ -52,22 +51,11 @@ struct CodeGenerator {
   LabelNumber read_counter = 0;            // InputSymbol, EndInput, EndRead, MetkaRead, NegRead
   LabelNumber draw_line_counter = 0;       // NeRavnoX1X2Global, NeRavnoY1Y2Global, EndAllLine
 
-  // Where the code of each source statement starts in the output, for the
-  // line of a program whose code does not fit its segment. A mark is also
-  // set where a statement's code goes on after a nested one, and one for the
-  // END line before the exit instructions.
-  struct CodeMark {
-    std::uint64_t position;
-    LineNumber line;
-  };
-  std::vector<CodeMark> code_marks;
-  // Instruction lines written before the code segment's first byte.
-  std::size_t instruction_lines_ahead = 0;
+  // The statement whose code is being written, for the line of a program
+  // whose code does not fit its segment (the code after a nested statement
+  // is its enclosing statement's).
   int statement_depth = 0;
   LineNumber statement_line = 0;
-  // When set, every code mark is also recorded here (for showing the
-  // assembly of each source line).
-  LineMarks* line_marks = nullptr;
 
   void Next() { reader.Read(token); }
   [[noreturn]] void Fail(ErrorCode code) const { ReportError(code, reader.line()); }
@@ -76,13 +64,13 @@ struct CodeGenerator {
   // The variable of the current identifier token (diagnostic 32 when none).
   const VariableRecord& LookUpVariable() const;
   void ClearOperandTypes();
-  // Marks the output position as the start of code of the given line.
-  void MarkCode(LineNumber line);
 };
 
-// Structure of the output and the statement loop.
-void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                      InputFile tokens, LineMarks* line_marks = nullptr);
+// Structure of the output and the statement loop. Returns the bytes of the
+// code segment as counted while it was written; "line_marks", when given,
+// collects where each source line's code starts in the output.
+std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
+                               InputFile tokens, LineMarks* line_marks = nullptr);
 void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags);
 void CompileBody(CodeGenerator& g, InputFile tokens);
 // Diagnostic 27 with the line of the statement whose code takes the code

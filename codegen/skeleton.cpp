@@ -1,12 +1,8 @@
 // The output file as a whole: banner, segments, data, runtime routines, the
 // main procedure around the program body, and the end directive.
-#include <algorithm>
-#include <iterator>
-#include <optional>
 #include <string>
 
 #include "codegen/asm_names.h"
-#include "codegen/code_size.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -116,68 +112,24 @@ void WriteProgramEnd(Emitter& out) {
   out.Text("                  end Begin");
 }
 
-// The output position of the first line whose code takes the code segment
-// past the limit, read back from what has been written; nothing when all of
-// it fits.
-std::optional<std::uint64_t> FindLinePastLimit(OutputFile& output) {
-  CodeSizeModel model;
-  std::optional<std::uint64_t> found;
-  std::uint64_t line_start = 0;
-  std::string pending;  // a line split between two pieces
-  output.ReadBack(0, [&](std::string_view piece) {
-    while (!piece.empty()) {
-      std::size_t end = piece.find('\n');
-      if (end == std::string_view::npos) {
-        pending.append(piece);
-        return true;
-      }
-      std::string_view line = piece.substr(0, end);
-      piece.remove_prefix(end + 1);
-      if (!pending.empty()) line = pending.append(line);
-      model.AddLine(line);
-      if (model.code_bytes() > kSegmentLimit) {
-        found = line_start;
-        return false;
-      }
-      line_start += line.size() + 1;
-      pending.clear();
-    }
-    return true;
-  });
-  return found;
-}
-
 }  // namespace
 
 void CheckCodeSegmentSize(CodeGenerator& g) {
-  // No instruction takes more bytes than the longest one: a program with few
-  // enough instruction lines fits without being looked at.
-  std::size_t lines = g.out.instruction_lines() - g.instruction_lines_ahead;
-  if (lines * kLongestInstruction <= kSegmentLimit) return;
-  std::optional<std::uint64_t> past = FindLinePastLimit(g.output);
-  if (!past) return;
-  const auto& marks = g.code_marks;
-  auto after = std::upper_bound(marks.begin(), marks.end(), *past,
-                                [](std::uint64_t position, const CodeGenerator::CodeMark& mark) {
-                                  return position < mark.position;
-                                });
-  // The line of the last mark at or before it: the statement that wrote it.
-  LineNumber line = after == marks.begin() ? g.reader.line() : std::prev(after)->line;
-  ReportError(kOutOfLimits, line);
+  if (g.out.past_limit())
+    ReportError(kOutOfLimits, g.out.line_past_limit().value_or(g.reader.line()));
 }
 
-void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                      InputFile tokens, LineMarks* line_marks) {
+std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
+                               InputFile tokens, LineMarks* line_marks) {
   for (VariableRecord& v : variables.records) v.asm_name = AssemblerName(v.name);
   CodeGenerator generator(lexicon, variables, out);
-  generator.line_marks = line_marks;
+  generator.out.CollectLineMarks(line_marks);
   Emitter& emit = generator.out;
   WriteBanner(emit);
   WriteStackSegment(emit);
   WriteDataSegment(emit, variables, lexicon);
   emit.Line("CodeSg        segment  para 'Code'");
   emit.Instruction("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
-  generator.instruction_lines_ahead = emit.instruction_lines();
   emit.EmptyLine();
   WriteRuntimeRoutines(emit, lexicon.flags);
   WriteProgramHead(emit);
@@ -187,6 +139,7 @@ void GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFi
   // first; a refused output then ends after the exit instructions.
   CheckCodeSegmentSize(generator);
   WriteProgramEnd(emit);
+  return emit.code_bytes();
 }
 
 }  // namespace tc

@@ -238,38 +238,6 @@ void OutputFile::Close() {
   memory_ = nullptr;
 }
 
-void OutputFile::ReadBack(std::uint64_t position,
-                          const std::function<bool(std::string_view)>& take) {
-  Flush();
-  if (memory_ != nullptr) {
-    // The string may have held bytes before this file's first one.
-    std::size_t start = memory_->size() - static_cast<std::size_t>(written_);
-    std::string_view bytes(*memory_);
-    if (position < written_) take(bytes.substr(start + static_cast<std::size_t>(position)));
-    return;
-  }
-  if (file_ == nullptr) return;
-  if (std::fflush(file_) != 0) FailFile("cannot write", name_);
-  // A device or a pipe (a name pointed at /dev/null) keeps nothing to read.
-  struct stat info {};
-  if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) return;
-  int fd = ::open(name_.c_str(), O_RDONLY);
-  if (fd < 0) FailFile("cannot read", name_);
-  std::unique_ptr<char[]> piece(new char[kFileBufferSize]);
-  while (position < written_) {
-    ssize_t got = ::pread(fd, piece.get(), kFileBufferSize, static_cast<off_t>(position));
-    if (got <= 0) {
-      int error = got < 0 ? errno : EIO;
-      ::close(fd);
-      errno = error;
-      FailFile("cannot read", name_);
-    }
-    position += static_cast<std::uint64_t>(got);
-    if (!take(std::string_view(piece.get(), static_cast<std::size_t>(got)))) break;
-  }
-  ::close(fd);
-}
-
 InputFile::InputFile(std::FILE* file, std::string name)
     : file_(file), name_(std::move(name)), chunk_(new char[kChunk + 1]) {
   std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,10 +83,6 @@ class OutputFile {
   std::uint64_t Position() const {
     return written_ + static_cast<std::uint64_t>(next_ - buffer_.get());
   }
-  // Flushes, then hands the bytes written from "position" on to "take", a
-  // piece at a time, until "take" returns false or the bytes run out. Hands
-  // nothing when the file is not a regular file (it keeps no bytes).
-  void ReadBack(std::uint64_t position, const std::function<bool(std::string_view)>& take);
 
  private:
   void AllocateBuffer();

@@ -1,16 +1,16 @@
-// The code-size model against the assembler, and the compiler's refusal of a
-// program whose code does not fit one segment.
-//   - Every compiler output at hand (the golden cases that compile, and the
-//     sample programs compiled here) gives the model the assembler's CodeSg
-//     size, with no line the model does not know.
+// The code size counted as the output is written, against the assembler, and
+// the compiler's refusal of a program whose code does not fit one segment.
+//   - Every program at hand (the golden cases that compile, the e2e programs,
+//     the examples and dosasm's sample programs): the count the emitter ends
+//     with is the CodeSg size dosasm lays out, and the location counter fed
+//     the output's lines knows every one of them.
 //   - A table of instruction forms the golden outputs may not reach (jump
-//     reach at its edge, constants at the edge of the byte form).
+//     reach at its edge, constants at the edge of the byte form), fed to the
+//     location counter line by line.
 //   - Generated programs around the limit, through both real binaries: 65 536
 //     bytes compile and assemble; one byte more, a statement past the limit,
 //     or the closing code of a loop past it give diagnostic 27 on the line
 //     whose code passes the limit.
-#include "codegen/code_size.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,8 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "asm8086/location_counter.h"
 #include "assembler.hpp"
+#include "codegen/pass3.h"
+#include "declarations/declarations.h"
 #include "driver/diagnostics.h"
+#include "scanner/scanner.h"
 #include "tests/support/whole_file.h"
 #include "tests/unit/test_support.h"
 
@@ -36,6 +40,10 @@ using tc::test_support::WriteFile;
 // The bytes of a file, empty when it cannot be read.
 std::string ReadFile(const fs::path& path) { return tc::test_support::ReadFileOrEmpty(path); }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 struct Sizes {
   std::uint32_t model = 0;
   std::size_t unknown_lines = 0;
@@ -46,12 +54,12 @@ struct Sizes {
 
 Sizes MeasureBoth(const std::string& assembly) {
   Sizes sizes;
-  tc::CodeSizeModel model;
+  asm8086::LocationCounter model;
   std::size_t start = 0;
   while (start < assembly.size()) {
     std::size_t end = assembly.find('\n', start);
     if (end == std::string::npos) end = assembly.size();
-    model.AddLine(std::string_view(assembly).substr(start, end - start));
+    model.Line(std::string_view(assembly).substr(start, end - start));
     start = end + 1;
   }
   sizes.model = model.code_bytes();
@@ -72,29 +80,55 @@ std::string CompiledAssembly(const std::string& source) {
   return result.assembly;
 }
 
-TEST(CodeSizeModel, AgreesWithTheAssemblerOnEveryCompilerOutput) {
-  std::vector<std::pair<std::string, std::string>> outputs;  // name, assembly
+// The passes run in-process on a source that compiles: the output, and the
+// code bytes the emitter counted while writing it.
+struct Emitted {
+  std::string assembly;
+  std::uint32_t code_bytes = 0;
+};
+
+Emitted CompileCounting(const std::string& source) {
+  tc::Lexicon lexicon;
+  std::string tokens;
+  tc::InputFile in{std::string_view(source)};
+  tc::OutputFile token_file(&tokens);
+  tc::ScanSource(in, token_file, lexicon);
+  token_file.Close();
+  tc::VariableTable variables;
+  tc::MemoryConsole console("");
+  tc::ReadDeclarations(tc::InputFile(std::string_view(tokens)), lexicon, variables, console);
+  Emitted emitted;
+  tc::OutputFile out(&emitted.assembly);
+  emitted.code_bytes =
+      tc::GenerateAssembly(lexicon, variables, out, tc::InputFile(std::string_view(tokens)));
+  out.Close();
+  return emitted;
+}
+
+TEST(CodeSizeCount, EqualsTheAssemblersOnEveryProgramAtHand) {
+  std::vector<fs::path> sources;
   for (const auto& entry : fs::recursive_directory_iterator(CODE_SIZE_GOLDEN_CASES)) {
     fs::path dir = entry.path();
-    if (!entry.is_directory() || !fs::exists(dir / "ExitAsm.asm")) continue;
+    if (!entry.is_directory() || !fs::exists(dir / "source.pas")) continue;
     if (ReadFile(dir / "exit_code").substr(0, 1) != "0") continue;
-    outputs.emplace_back(dir.lexically_relative(CODE_SIZE_GOLDEN_CASES).string(),
-                         ReadFile(dir / "ExitAsm.asm"));
+    sources.push_back(dir / "source.pas");
   }
-  std::size_t golden = outputs.size();
+  std::size_t golden = sources.size();
   ASSERT_GE(golden, 20u);
   for (const char* folder : {CODE_SIZE_SAMPLE_PROGRAMS, CODE_SIZE_E2E_CASES, CODE_SIZE_EXAMPLES}) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.path().extension() != ".pas") continue;
-      outputs.emplace_back(entry.path().string(), CompiledAssembly(ReadFile(entry.path())));
+      if (entry.path().extension() == ".pas") sources.push_back(entry.path());
     }
   }
-  ASSERT_GT(outputs.size(), golden);
-  for (const auto& [name, assembly] : outputs) {
-    Sizes sizes = MeasureBoth(assembly);
-    EXPECT_TRUE(sizes.assembled) << name << ": " << sizes.first_error;
-    EXPECT_EQ(sizes.model, sizes.assembler) << name;
-    EXPECT_EQ(sizes.unknown_lines, 0u) << name;
+  ASSERT_GT(sources.size(), golden);
+  for (const fs::path& source : sources) {
+    Emitted emitted = CompileCounting(ReadFile(source));
+    ASSERT_TRUE(EndsWith(emitted.assembly, "end Begin")) << source;
+    Sizes sizes = MeasureBoth(emitted.assembly);
+    EXPECT_TRUE(sizes.assembled) << source << ": " << sizes.first_error;
+    EXPECT_EQ(emitted.code_bytes, sizes.assembler) << source;
+    EXPECT_EQ(sizes.model, sizes.assembler) << source;
+    EXPECT_EQ(sizes.unknown_lines, 0u) << source;
   }
 }
 
@@ -179,6 +213,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "ret  2"}}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
+// The program that holds every form of the instruction table once (also a
+// seed of dosasm's fuzz target): the counter and dosasm agree on all of it.
+TEST(InstructionForms, EveryFormOfTheTable) {
+  Sizes sizes = MeasureBoth(ReadFile(CODE_SIZE_EVERY_FORM));
+  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
+  EXPECT_GT(sizes.assembler, 200u);
+  EXPECT_EQ(sizes.model, sizes.assembler);
+  EXPECT_EQ(sizes.unknown_lines, 0u);
+}
+
+// A call ahead of its target may reach a far procedure: counted as one (5
+// bytes), never less than any assembler gives; dosasm, knowing the target is
+// a near label by then, writes 3. The compiler writes no such call.
+TEST(InstructionForms, ForwardCallCountedAsFar) {
+  Sizes sizes = MeasureBoth(Frame({"call  Ahead", "jmp  Ahead"}));
+  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
+  EXPECT_EQ(sizes.model, sizes.assembler + 2);
+  EXPECT_EQ(sizes.unknown_lines, 0u);
+}
+
 // ---------------------------------------------------------------------------
 // Programs around the limit.
 
@@ -243,10 +297,6 @@ BinaryRun RunBinary(const char* compiler, const std::string& source) {
 }
 
 const char* const kBinaries[] = {CODE_SIZE_COMPILER, CODE_SIZE_COMPILER_DOS};
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 TEST(SegmentLimit, ProgramOfExactlyOneSegmentCompilesAndAssembles) {
   std::string source = ProgramOfSize(tc::kSegmentLimit, false);

@@ -559,13 +559,15 @@ std::vector<HostileCase> Cases() {
        FullDevice},
       {"OutputIntoDevNull",
        [](const fs::path& work) {
-         // Enough code for the size check to read the output back, which
-         // /dev/null cannot give: nothing is kept, so there is nothing to check.
+         // The code is sized as it is written, so an output that keeps
+         // nothing refuses a program too large for one segment all the same.
          fs::create_symlink("/dev/null", work / "ExitAsm.asm");
          return TypeSource(
              work, "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 20000) + "END.");
        },
-       nullptr, kSuccess, kSuccess},
+       nullptr,
+       {Kind::kDiagnostic, 27, 5043},
+       {Kind::kDiagnostic, 27, 5043}},
       {"DiskFillsUpDuringPassThree",
        [](const fs::path& work) {
          // The source stays outside the small disk; the token file takes its

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "asm8086/reserved_words.h"
 #include "data_parser.hpp"
 #include "encoder.hpp"
 #include "line_parser.hpp"
-#include "reserved_words.hpp"
 
 namespace dosasm {
 namespace {
@@ -100,7 +100,7 @@ class Builder {
 
   // Checks a new name; false (with the error given) when it cannot be defined.
   bool nameIsFree(const std::string& name) {
-    if (isReservedWord(name)) {
+    if (asm8086::IsReservedWord(name)) {
       error("'" + name + "' is a reserved word and cannot be used as a name");
       return false;
     }
@@ -182,7 +182,7 @@ class Builder {
       if (op.size() == 3 && op[1].kind == TokenKind::Punct && op[1].punct == ':') {
         reg = findRegister(op[0].text);
       }
-      if (!reg || reg->cls != RegClass::Segment || op[2].kind != TokenKind::Identifier) {
+      if (!reg || reg->cls != RegClass::kSegment || op[2].kind != TokenKind::Identifier) {
         return error("assume expects SEGREG:NAME pairs");
       }
       const bool nothing = upper(op[2].text) == "NOTHING";

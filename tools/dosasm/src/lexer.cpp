@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "asm8086/constants.h"
+
 namespace dosasm {
 namespace {
 
@@ -50,12 +52,6 @@ bool readString(std::string_view line, size_t& pos, std::string& out) {
   return false;
 }
 
-int digitValue(unsigned char c) {
-  if (std::isdigit(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
-
 }  // namespace
 
 std::string upper(std::string_view text) {
@@ -67,24 +63,7 @@ std::string upper(std::string_view text) {
 }
 
 bool parseNumber(std::string_view text, int64_t& value) {
-  std::string digits = upper(text);
-  int radix = 10;
-  if (digits.size() > 1) {
-    const char suffix = digits.back();
-    if (suffix == 'H') radix = 16;
-    if (suffix == 'B' || suffix == 'Y') radix = 2;
-    if (suffix == 'O' || suffix == 'Q') radix = 8;
-    if (radix != 10 || suffix == 'D' || suffix == 'T') digits.pop_back();
-  }
-  if (digits.empty()) return false;
-  value = 0;
-  for (char c : digits) {
-    const int d = digitValue(static_cast<unsigned char>(c));
-    if (d >= radix) return false;
-    value = value * radix + d;
-    if (value > 0xFFFFFFFFLL) return false;
-  }
-  return true;
+  return asm8086::ParseNumber(text, value);
 }
 
 LexResult tokenizeLine(std::string_view line) {

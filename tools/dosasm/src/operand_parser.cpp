@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "asm8086/constants.h"
+
 namespace dosasm {
 namespace {
 
@@ -133,7 +135,7 @@ class ExpressionParser {
     Expression e;
     if (auto reg = findRegister(name)) {
       if (bracketDepth_ == 0) throw SyntaxError("invalid use of register " + name);
-      if (reg->cls != RegClass::Word) {
+      if (reg->cls != RegClass::kWord) {
         throw SyntaxError("only BX, BP, SI and DI can address memory, not " + name);
       }
       e.regs.push_back(*reg);
@@ -228,9 +230,7 @@ bool characterConstantValue(const std::string& text, int64_t& value, std::string
     error = "character constant '" + text + "' has more than two characters";
     return false;
   }
-  value = 0;
-  for (char c : text) value = value * 256 + static_cast<unsigned char>(c);
-  return true;
+  return asm8086::CharacterValue(text, value);
 }
 
 OperandParse parseOperand(std::span<const Token> tokens) {

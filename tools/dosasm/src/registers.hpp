@@ -1,31 +1,32 @@
-// The 8086 registers by name.
+// The 8086 registers by name, from the shared instruction table's library.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
+#include "asm8086/registers.h"
+
 namespace dosasm {
 
-enum class RegClass { Byte, Word, Segment };
-
-struct Register {
-  RegClass cls = RegClass::Word;
-  int code = 0;  // the 3-bit register number (2 bits for segment registers)
-  bool operator==(const Register&) const = default;
-};
-
-// Registers used in addresses.
-inline constexpr Register kBX{RegClass::Word, 3};
-inline constexpr Register kBP{RegClass::Word, 5};
-inline constexpr Register kSI{RegClass::Word, 6};
-inline constexpr Register kDI{RegClass::Word, 7};
+using asm8086::Register;
+using RegClass = asm8086::RegisterClass;
+using asm8086::kBP;
+using asm8086::kBX;
+using asm8086::kDI;
+using asm8086::kSI;
 
 // Looks a name up without regard to letter case; AX..DI, AL..BH, ES/CS/SS/DS.
-std::optional<Register> findRegister(std::string_view name);
+inline std::optional<Register> findRegister(std::string_view name) {
+  Register reg;
+  if (!asm8086::FindRegister(name, reg)) return std::nullopt;
+  return reg;
+}
 
 // True for register names of later processors (EAX, FS, ...), which the 8086 does not have.
-bool isLaterProcessorRegister(std::string_view name);
+inline bool isLaterProcessorRegister(std::string_view name) {
+  return asm8086::IsLaterProcessorRegister(name);
+}
 
-inline int registerBytes(const Register& r) { return r.cls == RegClass::Byte ? 1 : 2; }
+inline int registerBytes(const Register& r) { return asm8086::RegisterBytes(r); }
 
 }  // namespace dosasm

@@ -72,6 +72,20 @@ void OnSignal(int number) {
   raise(number);
 }
 
+// The CPU emulator aborts the process on a few encodings that the 8086 does
+// not have instead of reporting them (FF /3 and FF /5 with a register
+// operand, a far call or jump through a register): such a run ends as an
+// invalid instruction, exit code 4.
+void OnEmulatorAbort(int) {
+  RestoreTerminal();
+  static const char kMessage[] =
+      "\ndosrun: invalid instruction: the CPU emulator gave up on an encoding the 8086 does "
+      "not have\n";
+  std::fflush(stdout);
+  if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) _exit(4);
+  _exit(4);
+}
+
 // Keys typed at a terminal reach the program one at a time and are echoed by
 // the program itself, as under DOS.
 void MakeTerminalRaw() {
@@ -258,7 +272,9 @@ int main(int argc, char** argv) {
     view->Start(machine);
     machine.SetPulse([&] { view->Pulse(); });
   }
+  signal(SIGABRT, OnEmulatorAbort);
   const dosrun::Outcome outcome = machine.Run(limits);
+  signal(SIGABRT, SIG_DFL);
   if (terminal) terminal->Finish();
   RestoreTerminal();
   std::fflush(stdout);

@@ -62,6 +62,22 @@ void Video::ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left
 }
 
 void Video::ScrollCells(int lines, uint8_t attribute, int top, int left, int bottom, int right) {
+  if (left == 0 && right == Columns() - 1) {
+    // Whole rows lie one after another: one move, then the blank rows. A
+    // program that prints line ends at the bottom row scrolls once per byte.
+    const size_t row_bytes = static_cast<size_t>(Columns()) * 2;
+    const int kept = bottom - top + 1 - lines;
+    if (kept > 0) {
+      std::memmove(Cell(top, 0), Cell(top + lines, 0), static_cast<size_t>(kept) * row_bytes);
+    }
+    for (int row = std::max(top, bottom - lines + 1); row <= bottom; ++row) {
+      for (int c = 0; c <= right; ++c) {
+        Cell(row, c)[0] = ' ';
+        Cell(row, c)[1] = attribute;
+      }
+    }
+    return;
+  }
   for (int row = top; row <= bottom; ++row) {
     const int from = row + lines;
     for (int c = left; c <= right; ++c) {
