@@ -15,8 +15,8 @@
 
 #include "asm8086/location_counter.h"
 #include "codegen/line_marks.h"
-#include "driver/files.h"
-#include "driver/widths.h"
+#include "support/files.h"
+#include "support/widths.h"
 
 namespace tc {
 

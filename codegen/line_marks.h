@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driver/widths.h"
+#include "support/widths.h"
 
 namespace tc {
 

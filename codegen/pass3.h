@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/codegen.h"
 #include "codegen/emitter.h"
-#include "codegen/line_marks.h"
 #include "declarations/declarations.h"
 #include "declarations/token_reader.h"
-#include "driver/diagnostics.h"
 #include "scanner/scanner.h"
+#include "support/diagnostics.h"
 
 namespace tc {
 
@@ -66,11 +66,8 @@ struct CodeGenerator {
   void ClearOperandTypes();
 };
 
-// Structure of the output and the statement loop. Returns the bytes of the
-// code segment as counted while it was written; "line_marks", when given,
-// collects where each source line's code starts in the output.
-std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                               InputFile tokens, LineMarks* line_marks = nullptr);
+// Structure of the output (GenerateAssembly, codegen.h) and the statement
+// loop.
 void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags);
 void CompileBody(CodeGenerator& g, InputFile tokens);
 // Diagnostic 27 with the line of the statement whose code takes the code

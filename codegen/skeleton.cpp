@@ -4,6 +4,7 @@
 
 #include "codegen/asm_names.h"
 #include "codegen/pass3.h"
+#include "support/runtime_cells.h"
 
 namespace tc {
 namespace {
@@ -56,23 +57,9 @@ void WriteVariable(Emitter& out, const VariableRecord& v) {
 }
 
 void WriteRuntimeCells(Emitter& out, bool graphics) {
-  out.Data("@probel", "db", "13,10,'$'");
-  out.Data("@WriteSymb", "db", "6 dup(' '),'$'");
-  out.Data("@ASCIIToHex", "db", "6 dup(' ')");
-  out.Data("@Factor10", "dw", "1");
-  out.Data("@Smesh", "dw", "00");
+  for (const RuntimeCell& cell : kTextCells) out.Data(cell.name, cell.directive, cell.value);
   if (!graphics) return;
-  struct Cell {
-    std::string_view name;
-    std::string_view directive;
-  };
-  constexpr Cell kGraphicsCells[] = {
-      {"@VR", "db"},      {"@Xi", "dw"},   {"@Yi", "dw"},  {"@di", "dw"},     {"@cv", "db"},
-      {"@cvzal", "db"},   {"@cvvn", "db"}, {"@Pr", "dw"},  {"@SmeshX", "dw"}, {"@SmeshY", "dw"},
-      {"@decY", "dw"},    {"@Xi2", "dw"},  {"@Yi2", "dw"}, {"@dX", "dw"},     {"@dY", "dw"},
-      {"@S1", "dw"},      {"@S2", "dw"},   {"@e", "dw"},   {"@ince", "dw"},   {"@obmen", "db"},
-      {"@SchSteck", "dw"}};
-  for (const Cell& cell : kGraphicsCells) out.Data(cell.name, cell.directive, "0");
+  for (const RuntimeCell& cell : kGraphicsCells) out.Data(cell.name, cell.directive, cell.value);
 }
 
 void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexicon& lexicon) {

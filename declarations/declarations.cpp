@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "driver/diagnostics.h"
+#include "support/diagnostics.h"
+#include "support/runtime_cells.h"
 
 namespace tc {
 namespace {
@@ -226,9 +227,8 @@ int TypeSize(TypeWord type) {
 }
 
 std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon) {
-  constexpr std::int64_t kFixedCells = 20;
-  constexpr std::int64_t kGraphicsCells = 37;
-  std::int64_t bytes = kFixedCells + (lexicon.flags.init_graph ? kGraphicsCells : 0);
+  std::int64_t bytes =
+      CellBytes(kTextCells) + (lexicon.flags.init_graph ? CellBytes(kGraphicsCells) : 0);
   for (const VariableRecord& record : table.records) bytes += StorageBytes(record);
   for (const std::string& literal : lexicon.literals.entries()) {
     bytes += static_cast<std::int64_t>(literal.size()) + 1;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "declarations/token_reader.h"
-#include "driver/files.h"
-#include "driver/widths.h"
 #include "scanner/scanner.h"
+#include "support/files.h"
+#include "support/widths.h"
 
 namespace tc {
 

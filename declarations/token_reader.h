@@ -8,10 +8,10 @@
 #include <limits>
 #include <string_view>
 
-#include "driver/files.h"
-#include "driver/widths.h"
 #include "scanner/token_lines.h"
 #include "scanner/vocabulary.h"
+#include "support/files.h"
+#include "support/widths.h"
 
 namespace tc {
 

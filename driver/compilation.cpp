@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "codegen/pass3.h"
+#include "codegen/codegen.h"
 #include "declarations/declarations.h"
-#include "driver/diagnostics.h"
 #include "scanner/scanner.h"
+#include "support/diagnostics.h"
 
 namespace tc {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "codegen/line_marks.h"
-#include "driver/files.h"
+#include "support/files.h"
 
 namespace tc {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "driver/compilation.h"
-#include "driver/widths.h"
+#include "support/widths.h"
 
 namespace {
 

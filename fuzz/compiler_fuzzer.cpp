@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "driver/compilation.h"
-#include "driver/diagnostics.h"
-#include "driver/files.h"
-#include "driver/widths.h"
+#include "support/diagnostics.h"
+#include "support/files.h"
+#include "support/widths.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/diagnostics.h"
-#include "driver/widths.h"
 #include "scanner/vocabulary.h"
+#include "support/diagnostics.h"
+#include "support/widths.h"
 
 namespace tc {
 namespace {

@@ -2,9 +2,9 @@
 // notes which graphics words occur.
 #pragma once
 
-#include "driver/files.h"
-#include "scanner/text_list.h"
 #include "scanner/token_lines.h"
+#include "support/files.h"
+#include "support/text_list.h"
 
 namespace tc {
 

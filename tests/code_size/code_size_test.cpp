@@ -25,10 +25,11 @@
 
 #include "asm8086/location_counter.h"
 #include "assembler.hpp"
-#include "codegen/pass3.h"
+#include "codegen/codegen.h"
+#include "codegen/emitter.h"
 #include "declarations/declarations.h"
-#include "driver/diagnostics.h"
 #include "scanner/scanner.h"
+#include "support/diagnostics.h"
 #include "tests/support/whole_file.h"
 #include "tests/unit/test_support.h"
 

@@ -56,7 +56,7 @@ def option(words, name):
 
 
 def compiler_messages(source):
-    """The 33 messages as driver/diagnostics.cpp holds them."""
+    """The 33 messages as support/diagnostics.cpp holds them."""
     text = open(source, encoding="utf-8").read()
     table = text[text.index("kMessagesUtf8"):]
     table = table[table.index("{") + 1:table.index("};")]
@@ -127,7 +127,7 @@ def check_example(example, compilers, tools, messages):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--guide", required=True)
-    parser.add_argument("--messages", required=True, help="driver/diagnostics.cpp")
+    parser.add_argument("--messages", required=True, help="support/diagnostics.cpp")
     parser.add_argument("--compiler", action="append", required=True)
     parser.add_argument("--dosasm")
     parser.add_argument("--dosrun")

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "driver/compilation.h"
-#include "driver/diagnostics.h"
-#include "driver/files.h"
 #include "scanner/scanner.h"
+#include "support/diagnostics.h"
+#include "support/files.h"
 
 namespace tc::testing_support {
 

@@ -1,4 +1,4 @@
-#include "scanner/text_list.h"
+#include "support/text_list.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "driver/diagnostics.h"
+#include "support/diagnostics.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "driver/files.h"
+#include "support/files.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -15,7 +15,7 @@
 #include <thread>
 #include <utility>
 
-#include "driver/diagnostics.h"
+#include "support/diagnostics.h"
 
 namespace tc {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/widths.h"
+#include "support/widths.h"
 
 namespace tc {
 
