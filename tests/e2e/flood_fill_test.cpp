@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_process.h"
 #include "tests/support/whole_file.h"
 
 namespace fs = std::filesystem;
@@ -39,25 +40,10 @@ struct FloodCase {
 void PrintTo(const FloodCase& c, std::ostream* out) { *out << c.name; }
 
 // Runs "argv" in "dir" with standard input from "in"; standard output goes
-// to "out". Returns the exit code, -1 when the process did not exit.
+// to "out", standard error to "run.err" there.
 int Run(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in,
         const fs::path& out) {
-  pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0 || !freopen(in.c_str(), "r", stdin) ||
-        !freopen(out.c_str(), "w", stdout) || !freopen("run.err", "w", stderr)) {
-      _exit(126);
-    }
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return tc::test_support::RunProcess(argv, dir, in, out, dir / "run.err");
 }
 
 struct Screen {

@@ -61,7 +61,7 @@ const std::array<Rgb, 256>& DefaultPalette() {
   return palette;
 }
 
-bool WritePng(const std::string& path, const uint8_t* frame, std::string& error) {
+bool WritePngFile(const std::string& path, const PngPixels& image, std::string& error) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) {
     error = "cannot create " + path;
@@ -74,11 +74,13 @@ bool WritePng(const std::string& path, const uint8_t* frame, std::string& error)
     error = "libpng could not start";
     return false;
   }
+  const bool rgb = image.colours == PngPixels::kRgb;
+  const size_t row_bytes = static_cast<size_t>(image.width) * (rgb ? 3 : 1);
   std::vector<png_color> colours;
   for (const Rgb& c : DefaultPalette()) colours.push_back({c.r, c.g, c.b});
   std::vector<png_bytep> rows;
-  for (int y = 0; y < Video::kHeight; ++y) {
-    rows.push_back(const_cast<png_bytep>(frame + y * Video::kWidth));
+  for (int y = 0; y < image.height; ++y) {
+    rows.push_back(const_cast<png_bytep>(image.pixels + static_cast<size_t>(y) * row_bytes));
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
@@ -86,9 +88,11 @@ bool WritePng(const std::string& path, const uint8_t* frame, std::string& error)
     return false;
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, Video::kWidth, Video::kHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), 8,
+               rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!rgb) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -97,6 +101,10 @@ bool WritePng(const std::string& path, const uint8_t* frame, std::string& error)
     return false;
   }
   return true;
+}
+
+bool WritePng(const std::string& path, const uint8_t* frame, std::string& error) {
+  return WritePngFile(path, {Video::kWidth, Video::kHeight, PngPixels::kPalette, frame}, error);
 }
 
 std::string PixelList(const uint8_t* frame) {

@@ -15,6 +15,20 @@ struct Rgb {
 // The 256 colours a VGA card starts mode 13h with, as 8-bit components.
 const std::array<Rgb, 256>& DefaultPalette();
 
+// Pixels for a PNG file: rows one after another, a byte per pixel (an index
+// into DefaultPalette) or three (red, green, blue).
+struct PngPixels {
+  enum Colours { kPalette, kRgb };
+  int width;
+  int height;
+  Colours colours;
+  const uint8_t* pixels;
+};
+
+// Writes the pixels as an 8-bit PNG file; false, with `error` set, when the
+// file cannot be written.
+bool WritePngFile(const std::string& path, const PngPixels& image, std::string& error);
+
 // Writes the 320x200 visible part of `frame` as an 8-bit palette PNG.
 bool WritePng(const std::string& path, const uint8_t* frame, std::string& error);
 

@@ -1,7 +1,5 @@
 #include "screen_image.hpp"
 
-#include <png.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -127,39 +125,7 @@ RgbImage DrawScreen(const Video& video, const uint8_t* memory, bool cursor) {
 }
 
 bool WriteRgbPng(const std::string& path, const RgbImage& image, std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    error = "cannot create " + path;
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_write_struct(&png, nullptr);
-    error = "libpng could not start";
-    return false;
-  }
-  std::vector<png_bytep> rows;
-  for (int y = 0; y < image.height; ++y) {
-    rows.push_back(const_cast<png_bytep>(&image.rgb[static_cast<size_t>(y) * image.width * 3]));
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    error = "writing " + path + " failed";
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_rows(png, info, rows.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) {
-    error = "writing " + path + " failed";
-    return false;
-  }
-  return true;
+  return WritePngFile(path, {image.width, image.height, PngPixels::kRgb, image.rgb.data()}, error);
 }
 
 }  // namespace dosrun
