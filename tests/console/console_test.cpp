@@ -171,6 +171,21 @@ TEST_F(ConsoleTest, ATerminalOfAnotherCharacterSetGetsTheCp866Bytes) {
   EXPECT_TRUE(Contains(run.out, "(0): " + kFileNotFoundCp866)) << run.out;
 }
 
+#if defined(CONSOLE_DOSRUN)
+TEST_F(ConsoleTest, DosrunHelpAgreesInStyle) {
+  Outcome run = RunPiped(CONSOLE_DOSRUN, "--help");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out.rfind("usage: dosrun ", 0), 0u) << run.out;
+  EXPECT_TRUE(Contains(run.out, "exit code"));
+  Outcome refused = RunPiped(CONSOLE_DOSRUN, "--bogus");
+  EXPECT_EQ(refused.exit_code, 2);
+  EXPECT_TRUE(Contains(refused.err, "usage: dosrun ")) << refused.err;
+  Outcome version = RunPiped(CONSOLE_DOSRUN, "--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "dosrun 1.0\n");
+}
+#endif
+
 #if defined(CONSOLE_DOSASM)
 TEST_F(ConsoleTest, DosasmHelpAgreesInStyle) {
   Outcome run = RunPiped(CONSOLE_DOSASM, "--help");
@@ -178,6 +193,9 @@ TEST_F(ConsoleTest, DosasmHelpAgreesInStyle) {
   EXPECT_EQ(run.out.rfind("usage: dosasm ", 0), 0u) << run.out;
   EXPECT_TRUE(Contains(run.out, "exit code"));
   EXPECT_EQ(RunPiped(CONSOLE_DOSASM, "--bogus").exit_code, 2);
+  Outcome version = RunPiped(CONSOLE_DOSASM, "--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "dosasm 1.0\n");
 }
 #endif
 

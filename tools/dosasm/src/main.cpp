@@ -18,6 +18,7 @@ const char kUsage[] =
     "options:\n"
     "  -o FILE.exe          the executable to write\n"
     "  -h, --help           show this text\n"
+    "  --version            show the version\n"
     "\n"
     "exit code: 0 assembled, 1 a line it does not support (reported as\n"
     "  FILE.asm(line): error: ...), 2 bad command line or file\n";
@@ -47,9 +48,15 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
 
 }  // namespace
 
+constexpr const char* kVersion = "1.0";
+
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
     std::cout << kUsage;
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << "dosasm " << kVersion << "\n";
     return 0;
   }
   Arguments args;

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr const char* kVersion = "1.0";
+
 const char kUsage[] =
     "usage: dosrun [options] FILE.exe\n"
     "Runs a 16-bit DOS program (MZ executable) on an emulated PC.\n"
@@ -48,6 +50,7 @@ const char kUsage[] =
     "                       input has ended; until then each read gives Enter\n"
     "                       (default 1000)\n"
     "  -h, --help           show this text\n"
+    "  --version            show the version\n"
     "\n"
     "exit code: the program's own return code when it ends through DOS;\n"
     "  2 bad command line or file, 3 unsupported interrupt or service,\n"
@@ -166,6 +169,9 @@ int main(int argc, char** argv) {
         std::fputs("(--window is not available: this dosrun was built without SDL2)\n", stdout);
       }
       return 0;
+    } else if (arg == "--version") {
+      std::printf("dosrun %s\n", kVersion);
+      return 0;
     } else if (arg == "--window") {
       window = true;
     } else if (arg == "--window-capture") {
@@ -204,7 +210,9 @@ int main(int argc, char** argv) {
       }
       limits.max_reads_after_end = static_cast<uint32_t>(n);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail("unknown option " + arg + " (see dosrun --help)");
+      Fail("unknown option " + arg);
+      std::fputs(kUsage, stderr);
+      return kUsageExit;
     } else if (program.empty()) {
       program = arg;
     } else {
