@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "asm8086/constants.h"
 #include "asm8086/forms.h"
@@ -124,6 +123,14 @@ Operands SplitOperands(std::string_view text) {
   return operands;
 }
 
+// Where the first "+" or "-" at or after "from" stands; npos for none.
+std::size_t FindSign(std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '+' || text[i] == '-') return i;
+  }
+  return std::string_view::npos;
+}
+
 // A quoted constant (doubled quotes inside) of one or two characters.
 bool QuotedValue(std::string_view text, std::int64_t& value) {
   const char quote = text.front();
@@ -167,7 +174,7 @@ struct Indexing {
 bool ReadIndexing(std::string_view inside, Indexing& indexing) {
   std::size_t start = 0;
   while (start < inside.size()) {
-    const std::size_t end = inside.find_first_of("+-", start + 1);
+    const std::size_t end = FindSign(inside, start + 1);
     const std::string_view part = Trim(inside.substr(start, end - start));
     std::string_view unsigned_part = part;
     if (!part.empty() && part.front() == '+') unsigned_part = Trim(part.substr(1));
@@ -204,7 +211,8 @@ struct Sized {
 };
 
 using Name = LocationCounter::Name;
-using Find = std::function<const Name*(std::string_view)>;
+// "find" looks up a name defined so far: const Name* find(std::string_view).
+template <typename Find>
 Sized Classify(std::string_view text, const Find& find);
 
 std::uint64_t Load(const char* at) {
@@ -212,6 +220,14 @@ std::uint64_t Load(const char* at) {
   std::memcpy(&word, at, 8);  // a fixed size: one load
   return word;
 }
+
+std::uint64_t Load4(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
+std::uint64_t Byte(char c) { return static_cast<unsigned char>(c); }
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   return (hash ^ word) * 0xFF51AFD7ED558CCDULL;
@@ -233,23 +249,28 @@ std::uint64_t FoldWord(std::uint64_t word) {
 
 template <typename Value, bool Fold>
 std::uint64_t LocationCounter::TextMap<Value, Fold>::Head(std::string_view key) {
-  std::uint64_t head = 0;
-  if (key.size() >= 8) {
-    head = Load(key.data());
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  std::uint64_t head;
+  if (n >= 8) {
+    head = Load(p);
+  } else if (n >= 4) {  // two loads of four bytes that may overlap
+    head = Load4(p) | Load4(p + n - 4) << (8 * (n - 4));
+  } else if (n > 0) {  // the first, middle and last byte
+    head = Byte(p[0]) | Byte(p[n / 2]) << (8 * (n / 2)) | Byte(p[n - 1]) << (8 * (n - 1));
   } else {
-    for (std::size_t i = 0; i < key.size(); ++i) {
-      head |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-    }
+    head = 0;
   }
   if constexpr (Fold) head = FoldWord(head);
   return head;
 }
 
-// Eight bytes at a time: the words from the start, then the last eight
+// Eight bytes at a time: the head, the words after it, then the last eight
 // (which may overlap the word before).
 template <typename Value, bool Fold>
-std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key) {
-  std::uint64_t hash = Mix(key.size() * 0x9E3779B97F4A7C15ULL, Head(key));
+std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key,
+                                                          std::uint64_t head) {
+  std::uint64_t hash = Mix(key.size() * 0x9E3779B97F4A7C15ULL, head);
   if (key.size() > 8) {
     for (std::size_t i = 8; i + 8 < key.size(); i += 8) {
       hash = Mix(hash, Fold ? FoldWord(Load(key.data() + i)) : Load(key.data() + i));
@@ -291,22 +312,25 @@ std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key, s
 
 template <typename Value, bool Fold>
 Value* LocationCounter::TextMap<Value, Fold>::Find(std::string_view key) {
-  Slot& slot = slots_[Probe(key, Head(key), Hash(key))];
+  const std::uint64_t head = Head(key);
+  Slot& slot = slots_[Probe(key, head, Hash(key, head))];
   return slot.used ? &slot.value : nullptr;
 }
 
 template <typename Value, bool Fold>
 Value& LocationCounter::TextMap<Value, Fold>::Enter(std::string_view key) {
   const std::uint64_t head = Head(key);
-  std::size_t i = Probe(key, head, Hash(key));
+  const std::uint64_t hash = Hash(key, head);
+  std::size_t i = Probe(key, head, hash);
   if (slots_[i].used) return slots_[i].value;
   if ((used_ + 1) * 2 > slots_.size()) {
     Grow();
-    i = Probe(key, head, Hash(key));
+    i = Probe(key, head, hash);
   }
   Slot& slot = slots_[i];
   slot.used = true;
   slot.head = head;
+  slot.hash = static_cast<std::uint32_t>(hash);
   slot.start = static_cast<std::uint32_t>(keys_.size());
   slot.size = static_cast<std::uint16_t>(key.size());
   keys_.append(key);
@@ -321,8 +345,7 @@ void LocationCounter::TextMap<Value, Fold>::Grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.used) continue;
-    const std::string_view key(keys_.data() + slot.start, slot.size);
-    std::size_t i = static_cast<std::size_t>(Hash(key)) & mask;
+    std::size_t i = slot.hash & mask;
     while (slots_[i].used) i = (i + 1) & mask;
     slots_[i] = slot;
   }
@@ -382,7 +405,7 @@ std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
   const Operands texts = SplitOperands(operand_text);
   if (texts.too_many) return 0;
   if (group == Group::kShortJump) return texts.count == 1 ? 2 : 0;  // whatever the target
-  const Find find = [this](std::string_view name) -> const Name* { return names_.Find(name); };
+  const auto find = [this](std::string_view name) -> const Name* { return names_.Find(name); };
   Operand ops[2];
   for (int i = 0; i < texts.count; ++i) {
     Sized sized = Classify(texts.parts[i], find);
@@ -405,30 +428,30 @@ std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
   return form == nullptr ? 0 : static_cast<std::uint32_t>(FormSize(*form, ops, size));
 }
 
-void LocationCounter::Instruction(std::string_view text) {
-  if (segment_ != Segment::kCode) return;  // "dw" lines of the stack segment
+std::uint32_t LocationCounter::Instruction(std::string_view text) {
+  if (segment_ != Segment::kCode) return 0;  // "dw" lines of the stack segment
   // Jumps go to labels of their own, so their lines are seldom seen twice.
   const bool jump = !text.empty() && (text.front() == 'j' || text.front() == 'J');
   if (std::uint8_t* known = jump ? nullptr : sized_lines_.Find(text)) {
     code_bytes_ += *known;
-    return;
+    return *known;
   }
   std::string_view operands;
   const std::string_view mnemonic = FirstWord(Trim(text), operands);
-  if (mnemonic.empty() || IsDirective(mnemonic)) return;
+  if (mnemonic.empty() || IsDirective(mnemonic)) return 0;
   bool placed = false;
   const std::uint32_t bytes = InstructionBytes(mnemonic, operands, placed);
   if (bytes == 0) {
     code_bytes_ += kLongestInstruction;
     ++unknown_lines_;
-    return;
+    return 0;
   }
   code_bytes_ += bytes;
   // The same line again takes as many bytes, unless it names a jump or call
   // target, whose size depends on where it stands.
-  if (!placed && !jump) {
-    sized_lines_.Enter(text) = static_cast<std::uint8_t>(bytes);
-  }
+  if (placed || jump) return 0;
+  sized_lines_.Enter(text) = static_cast<std::uint8_t>(bytes);
+  return bytes;
 }
 
 void LocationCounter::Label(std::string_view name) {
@@ -490,9 +513,11 @@ bool LocationCounter::NamedLine(std::string_view name, std::string_view rest) {
 
 namespace {
 
+template <typename Find>
 Sized ClassifyNamed(std::string_view text, const Find& find);
 
 // Registers, constants, "byte ptr"/"word ptr", "short", "offset" and names.
+template <typename Find>
 Sized Classify(std::string_view text, const Find& find) {
   Sized sized;
   text = Trim(text);
@@ -537,6 +562,7 @@ Sized Classify(std::string_view text, const Find& find) {
 }
 
 // A name, possibly with "+k"/"-k" and a bracket behind it, or a bracket alone.
+template <typename Find>
 Sized ClassifyNamed(std::string_view text, const Find& find) {
   Sized sized;
   const std::size_t bracket = text.find('[');
@@ -545,7 +571,7 @@ Sized ClassifyNamed(std::string_view text, const Find& find) {
   int bytes = 0;
   bool named = false;
   if (!outside.empty()) {
-    const std::size_t sign = outside.find_first_of("+-");
+    const std::size_t sign = FindSign(outside);
     const std::string_view base = Trim(outside.substr(0, sign));
     if (sign != std::string_view::npos && !ConstantValue(outside.substr(sign), constant)) {
       return sized;

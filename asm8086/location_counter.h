@@ -25,8 +25,14 @@ class LocationCounter {
   // A line of any kind, without its line end: segment, procedure, label,
   // data, directive, comment or instruction.
   void Line(std::string_view text);
-  // An instruction line from its mnemonic on ("mov  AX,5").
-  void Instruction(std::string_view text);
+  // An instruction line from its mnemonic on ("mov  AX,5"). Returns its
+  // bytes when the same line takes as many wherever it stands in the code
+  // segment (see Repeat); 0 when it does not, or counts nothing here.
+  std::uint32_t Instruction(std::string_view text);
+  // A line that Instruction sized as "bytes" (not 0), written again.
+  void Repeat(std::uint32_t bytes) {
+    if (segment_ == Segment::kCode) code_bytes_ += bytes;
+  }
   // A label defined here (its name without the ":").
   void Label(std::string_view name);
   // A data line's name and its directive (db, dw).
@@ -58,13 +64,14 @@ class LocationCounter {
    private:
     struct Slot {
       std::uint64_t head = 0;  // the key's first eight bytes (letter case folded)
+      std::uint32_t hash = 0;  // the low bits of the key's hash, for growing
       std::uint32_t start = 0;
       std::uint16_t size = 0;
       bool used = false;
       Value value{};
     };
     static std::uint64_t Head(std::string_view key);
-    static std::uint64_t Hash(std::string_view key);
+    static std::uint64_t Hash(std::string_view key, std::uint64_t head);
     bool Same(const Slot& slot, std::string_view key, std::uint64_t head) const;
     std::size_t Probe(std::string_view key, std::uint64_t head, std::uint64_t hash) const;
     void Grow();

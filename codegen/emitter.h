@@ -6,8 +6,11 @@
 // and the source line whose code first takes it past 65 536 bytes.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +57,12 @@ class Emitter {
         [&](const char* line, const char* end) {
           if (!counting_) return;
           const char* text = line + (blanks < 1 ? 1 : blanks);
-          counter_.Instruction(std::string_view(text, static_cast<std::size_t>(end - 2 - text)));
+          const std::string_view instruction(text, static_cast<std::size_t>(end - 2 - text));
+          if constexpr (kFixedText<Mnemonic, Parts...>) {
+            CountFixedInstruction({mnemonic, operand...}, instruction);
+          } else {
+            counter_.Instruction(instruction);
+          }
           CheckLimit();
         });
   }
@@ -125,6 +133,35 @@ class Emitter {
 
  private:
   static constexpr std::size_t kBlankRun = 32;
+
+  // Lines made only of string literals (at most three of them) are sized
+  // once per set of literals: the same literals are the same text, so the
+  // size is found by their addresses instead of by the text.
+  static constexpr std::size_t kMostFixedParts = 3;
+  template <typename... Parts>
+  static constexpr bool kFixedText = sizeof...(Parts) <= kMostFixedParts &&
+                                     (std::is_array_v<Parts> && ...);
+  struct FixedLine {
+    std::array<const char*, kMostFixedParts> parts{};
+    std::uint32_t bytes = 0;  // 0: not sized yet, or not the same wherever it stands
+  };
+  static constexpr std::size_t kFixedLines = 512;
+
+  void CountFixedInstruction(std::initializer_list<const char*> parts, std::string_view text) {
+    FixedLine key;
+    std::copy(parts.begin(), parts.end(), key.parts.begin());
+    std::uint64_t hash = 0;
+    for (const char* part : key.parts) {
+      hash = (hash ^ reinterpret_cast<std::uintptr_t>(part)) * 0x9E3779B97F4A7C15ULL;
+    }
+    FixedLine& known = fixed_lines_[hash >> 55];  // the top 9 bits: one of 512
+    if (known.bytes != 0 && known.parts == key.parts) {
+      counter_.Repeat(known.bytes);
+      return;
+    }
+    key.bytes = counter_.Instruction(text);
+    if (key.bytes != 0) known = key;
+  }
 
   void CheckLimit() {
     if (counter_.code_bytes() <= kSegmentLimit) return;
@@ -202,6 +239,7 @@ class Emitter {
 
   OutputFile& out_;
   asm8086::LocationCounter counter_;
+  std::array<FixedLine, kFixedLines> fixed_lines_{};
   bool counting_ = true;
   std::optional<LineNumber> code_line_;
   LineMarks* line_marks_ = nullptr;
