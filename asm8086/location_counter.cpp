@@ -1,6 +1,7 @@
 #include "asm8086/location_counter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "asm8086/constants.h"
@@ -93,6 +94,16 @@ struct Operands {
   bool too_many = false;
 };
 
+// The characters that SplitOperands looks at: quotes, ";" and ",".
+bool IsOperandMark(char c) {
+  static constexpr auto kMarks = [] {
+    std::array<bool, 256> marks{};
+    for (unsigned char mark : {'\'', '"', ';', ','}) marks[mark] = true;
+    return marks;
+  }();
+  return kMarks[static_cast<unsigned char>(c)];
+}
+
 Operands SplitOperands(std::string_view text) {
   Operands operands;
   auto add = [&](std::string_view part) {
@@ -107,6 +118,7 @@ Operands SplitOperands(std::string_view text) {
   std::size_t i = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
+    if (!IsOperandMark(c)) continue;  // most characters: one test
     if (quote != 0) {
       if (c == quote) quote = 0;  // a doubled quote closes and opens again
     } else if (c == '\'' || c == '"') {
