@@ -1,6 +1,5 @@
 #include "asm8086/location_counter.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -41,44 +40,12 @@ bool SameWord(std::string_view text, std::string_view upper) {
   return text.size() == upper.size() && StartsWith(text, upper);
 }
 
-// Up to eight letters in one number, upper case; 0 for anything else.
-std::uint64_t PackedWord(std::string_view text) {
-  if (text.empty() || text.size() > 8) return 0;
-  std::uint64_t packed = 0;
-  for (char c : text) {
-    c = Upper(c);
-    if (c < 'A' || c > 'Z') return 0;
-    packed = packed << 8 | static_cast<unsigned char>(c);
-  }
-  return packed;
-}
-
-struct Mnemonic {
-  std::uint64_t packed;
-  std::string_view name;
-  Group group;
-};
-
-std::vector<Mnemonic> BuildMnemonics() {
-  std::vector<Mnemonic> mnemonics;
-  for (const Form& form : AllForms()) {
-    if (mnemonics.empty() || mnemonics.back().name != form.mnemonic) {
-      mnemonics.push_back({PackedWord(form.mnemonic), form.mnemonic, form.group});
-    }
-  }
-  std::sort(mnemonics.begin(), mnemonics.end(),
-            [](const Mnemonic& a, const Mnemonic& b) { return a.packed < b.packed; });
-  return mnemonics;
-}
-
-// The table's mnemonic for a word in any letter case; null for none.
-const Mnemonic* FindMnemonic(std::string_view word) {
-  static const std::vector<Mnemonic> mnemonics = BuildMnemonics();
-  const std::uint64_t key = PackedWord(word);
-  if (key == 0) return nullptr;
-  auto found = std::lower_bound(mnemonics.begin(), mnemonics.end(), key,
-                                [](const Mnemonic& m, std::uint64_t k) { return m.packed < k; });
-  return found != mnemonics.end() && found->packed == key ? &*found : nullptr;
+// The word in upper case, as the table's mnemonics are written; empty when
+// it is longer than any of them (eight letters).
+std::string_view UpperWord(std::string_view word, char (&upper)[8]) {
+  if (word.size() > sizeof upper) return {};
+  for (std::size_t i = 0; i < word.size(); ++i) upper[i] = Upper(word[i]);
+  return {upper, word.size()};
 }
 
 // Lines that take no bytes: directives without a name in front.
@@ -411,13 +378,14 @@ int OperationSize(Group group, const Operand* ops, int count) {
 
 std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
                                                 std::string_view operand_text, bool& placed) {
-  const Mnemonic* found = FindMnemonic(mnemonic);
-  if (found == nullptr) return 0;
-  const Group group = found->group;
+  char upper[8];
+  const std::string_view name = UpperWord(mnemonic, upper);
+  Group group;
+  if (name.empty() || !FindGroup(name, group)) return 0;
   const Operands texts = SplitOperands(operand_text);
   if (texts.too_many) return 0;
   if (group == Group::kShortJump) return texts.count == 1 ? 2 : 0;  // whatever the target
-  const auto find = [this](std::string_view name) -> const Name* { return names_.Find(name); };
+  const auto find = [this](std::string_view text) -> const Name* { return names_.Find(text); };
   Operand ops[2];
   for (int i = 0; i < texts.count; ++i) {
     Sized sized = Classify(texts.parts[i], find);
@@ -436,7 +404,7 @@ std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
   }
   const int size = OperationSize(group, ops, texts.count);
   if (size < 0) return 0;
-  const Form* form = FindForm(found->name, ops, texts.count, size);
+  const Form* form = FindForm(name, ops, texts.count, size);
   return form == nullptr ? 0 : static_cast<std::uint32_t>(FormSize(*form, ops, size));
 }
 
