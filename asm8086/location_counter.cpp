@@ -1,5 +1,6 @@
 #include "asm8086/location_counter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -193,6 +194,8 @@ using Name = LocationCounter::Name;
 // "find" looks up a name defined so far: const Name* find(std::string_view).
 template <typename Find>
 Sized Classify(std::string_view text, const Find& find);
+template <typename Find>
+Sized ClassifyNamed(std::string_view text, const Find& find);
 
 std::uint64_t Load(const char* at) {
   std::uint64_t word;
@@ -374,6 +377,31 @@ int OperationSize(Group group, const Operand* ops, int count) {
   }
 }
 
+// What the form of a jump or call target depends on, the instruction
+// starting at "here": a name not seen yet is a forward jmp to a label or a
+// forward call that may reach a far procedure; for a name behind, whether a
+// short jmp reaches it.
+void PlaceTarget(Group group, bool seen, std::uint32_t here, Operand& target) {
+  if (!seen) {
+    target.far = group == Group::kCall;
+    return;
+  }
+  target.within_reach = FitsSignedByte(target.value - (static_cast<std::int64_t>(here) + 2));
+}
+
+// A name as the emitter writes labels: letters, digits, "_" and "@", not
+// starting with a digit.
+bool IsPlainName(std::string_view text) {
+  if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return false;
+  for (char c : text) {
+    const char upper = Upper(c);
+    if (!((upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '@')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
@@ -394,13 +422,7 @@ std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
     if (ops[i].type != OperandType::kTarget) continue;
     if (group != Group::kJmp && group != Group::kCall) return 0;
     placed = true;
-    if (!sized.named_target) {
-      // Not seen yet: a forward jmp goes to a label, a forward call may reach a far procedure.
-      ops[i].far = group == Group::kCall;
-      continue;
-    }
-    ops[i].within_reach =
-        FitsSignedByte(ops[i].value - (static_cast<std::int64_t>(code_bytes_) + 2));
+    PlaceTarget(group, sized.named_target, code_bytes_, ops[i]);
   }
   const int size = OperationSize(group, ops, texts.count);
   if (size < 0) return 0;
@@ -432,6 +454,40 @@ std::uint32_t LocationCounter::Instruction(std::string_view text) {
   if (placed || jump) return 0;
   sized_lines_.Enter(text) = static_cast<std::uint8_t>(bytes);
   return bytes;
+}
+
+// The count of Instruction, without splitting the line: the mnemonic's
+// group gives a short jump its size at once, and a jmp or call its target
+// by name. A line of another kind goes to Instruction.
+void LocationCounter::Jump(std::string_view text, std::size_t mnemonic_size) {
+  if (segment_ != Segment::kCode) return;
+  char upper[8];
+  const std::string_view mnemonic = UpperWord(text.substr(0, mnemonic_size), upper);
+  const std::string_view target = text.substr(std::min(text.size(), mnemonic_size + 2));
+  Group group;
+  Register r;
+  if (mnemonic.empty() || !FindGroup(mnemonic, group) || !IsPlainName(target) ||
+      FindRegister(target, r)) {
+    Instruction(text);
+    return;
+  }
+  if (group == Group::kShortJump) {
+    code_bytes_ += 2;  // whatever the target
+    return;
+  }
+  const auto find = [this](std::string_view name) -> const Name* { return names_.Find(name); };
+  Sized sized =
+      group == Group::kJmp || group == Group::kCall ? ClassifyNamed(target, find) : Sized{};
+  const Form* form = nullptr;
+  if (sized.ok && sized.op.type == OperandType::kTarget) {
+    PlaceTarget(group, sized.named_target, code_bytes_, sized.op);
+    form = FindForm(mnemonic, &sized.op, 1, 0);
+  }
+  if (form == nullptr) {
+    Instruction(text);
+    return;
+  }
+  code_bytes_ += static_cast<std::uint32_t>(FormSize(*form, &sized.op, 0));
 }
 
 void LocationCounter::Label(std::string_view name) {
@@ -492,9 +548,6 @@ bool LocationCounter::NamedLine(std::string_view name, std::string_view rest) {
 }
 
 namespace {
-
-template <typename Find>
-Sized ClassifyNamed(std::string_view text, const Find& find);
 
 // Registers, constants, "byte ptr"/"word ptr", "short", "offset" and names.
 template <typename Find>

@@ -29,6 +29,11 @@ class LocationCounter {
   // bytes when the same line takes as many wherever it stands in the code
   // segment (see Repeat); 0 when it does not, or counts nothing here.
   std::uint32_t Instruction(std::string_view text);
+  // An instruction line as Instruction takes it whose mnemonic (of
+  // "mnemonic_size" characters) is followed by two blanks and the name of
+  // its target: a jump or call to a label or procedure. Counts as
+  // Instruction does.
+  void Jump(std::string_view text, std::size_t mnemonic_size);
   // A line that Instruction sized as "bytes" (not 0), written again.
   void Repeat(std::uint32_t bytes) {
     if (segment_ == Segment::kCode) code_bytes_ += bytes;

@@ -42,29 +42,31 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
-    int blanks = column - static_cast<int>(TextSize(mnemonic));
-    WriteLine(
-        BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
-        [&](char* p) {
-          p = PutBlanks(p, blanks);
-          p = Put(p, mnemonic);
-          if constexpr (sizeof...(Parts) > 0) {
-            p = Put(p, "  ");
-            ((p = Put(p, operand)), ...);
-          }
-          return Put(p, "\r\n");
-        },
-        [&](const char* line, const char* end) {
-          if (!counting_) return;
-          const char* text = line + (blanks < 1 ? 1 : blanks);
-          const std::string_view instruction(text, static_cast<std::size_t>(end - 2 - text));
+    WriteInstruction(
+        column,
+        [&](std::string_view text) {
           if constexpr (kFixedText<Mnemonic, Parts...>) {
-            CountFixedInstruction({mnemonic, operand...}, instruction);
+            CountFixedInstruction({mnemonic, operand...}, text);
           } else {
-            counter_.Instruction(instruction);
+            counter_.Instruction(text);
           }
-          CheckLimit();
-        });
+        },
+        mnemonic, operand...);
+  }
+
+  // A jump or call to a label, written as Instruction writes it ("jne
+  // CoolJmp12"): the parts after the mnemonic are the label's name, which
+  // the code size is counted from without reading the line again.
+  template <typename Mnemonic, typename... Name>
+  void Jump(const Mnemonic& mnemonic, const Name&... name) {
+    JumpEndingAt(kMnemonicColumn, mnemonic, name...);
+  }
+  template <typename Mnemonic, typename... Name>
+  void JumpEndingAt(int column, const Mnemonic& mnemonic, const Name&... name) {
+    static_assert(sizeof...(Name) > 0, "a jump names its label");
+    WriteInstruction(
+        column, [&](std::string_view text) { counter_.Jump(text, TextSize(mnemonic)); }, mnemonic,
+        name...);
   }
 
   // A label line from column 1: the parts, ":" and CR LF.
@@ -161,6 +163,31 @@ class Emitter {
     }
     key.bytes = counter_.Instruction(text);
     if (key.bytes != 0) known = key;
+  }
+
+  // Writes "mnemonic  operand..." with the mnemonic ending in "column";
+  // "count" then sees the line from its mnemonic on, without CR LF.
+  template <typename Count, typename Mnemonic, typename... Parts>
+  void WriteInstruction(int column, Count count, const Mnemonic& mnemonic,
+                        const Parts&... operand) {
+    int blanks = column - static_cast<int>(TextSize(mnemonic));
+    WriteLine(
+        BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
+        [&](char* p) {
+          p = PutBlanks(p, blanks);
+          p = Put(p, mnemonic);
+          if constexpr (sizeof...(Parts) > 0) {
+            p = Put(p, "  ");
+            ((p = Put(p, operand)), ...);
+          }
+          return Put(p, "\r\n");
+        },
+        [&](const char* line, const char* end) {
+          if (!counting_) return;
+          const char* text = line + (blanks < 1 ? 1 : blanks);
+          count(std::string_view(text, static_cast<std::size_t>(end - 2 - text)));
+          CheckLimit();
+        });
   }
 
   void CheckLimit() {
