@@ -456,6 +456,20 @@ std::uint32_t LocationCounter::Instruction(std::string_view text) {
   return bytes;
 }
 
+void LocationCounter::FixedInstruction(std::string_view text, const char* mnemonic,
+                                       const char* operand) {
+  const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(mnemonic) * 0x9E3779B97F4A7C15ULL) ^
+                             (reinterpret_cast<std::uintptr_t>(operand) * 0xC2B2AE3D27D4EB4FULL);
+  FixedLine& known = fixed_lines_[hash >> 55];  // the top 9 bits: one of 512
+  if (known.bytes != 0 && known.mnemonic == mnemonic && known.operand == operand) {
+    if (segment_ == Segment::kCode) code_bytes_ += known.bytes;
+    return;
+  }
+  // Instruction gives the bytes only for a line that takes as many wherever
+  // it stands in the code segment.
+  if (const std::uint32_t bytes = Instruction(text); bytes != 0) known = {mnemonic, operand, bytes};
+}
+
 // The count of Instruction, without splitting the line: the mnemonic's
 // group gives a short jump its size at once, and a jmp or call its target
 // by name. A line of another kind goes to Instruction.

@@ -8,6 +8,7 @@
 // what an assembler lays out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,17 +28,18 @@ class LocationCounter {
   void Line(std::string_view text);
   // An instruction line from its mnemonic on ("mov  AX,5"). Returns its
   // bytes when the same line takes as many wherever it stands in the code
-  // segment (see Repeat); 0 when it does not, or counts nothing here.
+  // segment; 0 when it does not, or counts nothing here.
   std::uint32_t Instruction(std::string_view text);
   // An instruction line as Instruction takes it whose mnemonic (of
   // "mnemonic_size" characters) is followed by two blanks and the name of
   // its target: a jump or call to a label or procedure. Counts as
   // Instruction does.
   void Jump(std::string_view text, std::size_t mnemonic_size);
-  // A line that Instruction sized as "bytes" (not 0), written again.
-  void Repeat(std::uint32_t bytes) {
-    if (segment_ == Segment::kCode) code_bytes_ += bytes;
-  }
+  // An instruction line of fixed text, as Instruction takes it: "mnemonic"
+  // and "operand" are the addresses of the constant texts it was written
+  // from (null for no operand). The same addresses are the same text, so
+  // the line is found again by them instead of by its text.
+  void FixedInstruction(std::string_view text, const char* mnemonic, const char* operand);
   // A label defined here (its name without the ":").
   void Label(std::string_view name);
   // A data line's name and its directive (db, dw).
@@ -96,6 +98,14 @@ class LocationCounter {
   // Lines sized before whose size does not depend on where they stand: the
   // output repeats most instruction lines many times.
   TextMap<std::uint8_t, false> sized_lines_;
+  // The same for lines of fixed text, by their texts' addresses: one place
+  // for each pair, the last one sized there.
+  struct FixedLine {
+    const char* mnemonic = nullptr;
+    const char* operand = nullptr;
+    std::uint32_t bytes = 0;  // 0: none sized here
+  };
+  std::array<FixedLine, 512> fixed_lines_{};
 };
 
 }  // namespace asm8086

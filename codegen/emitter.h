@@ -6,11 +6,8 @@
 // and the source line whose code first takes it past 65 536 bytes.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,16 +39,7 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
-    WriteInstruction(
-        column,
-        [&](std::string_view text) {
-          if constexpr (kFixedText<Mnemonic, Parts...>) {
-            CountFixedInstruction({mnemonic, operand...}, text);
-          } else {
-            counter_.Instruction(text);
-          }
-        },
-        mnemonic, operand...);
+    WriteInstruction<false>(column, mnemonic, operand...);
   }
 
   // A jump or call to a label, written as Instruction writes it ("jne
@@ -64,9 +52,7 @@ class Emitter {
   template <typename Mnemonic, typename... Name>
   void JumpEndingAt(int column, const Mnemonic& mnemonic, const Name&... name) {
     static_assert(sizeof...(Name) > 0, "a jump names its label");
-    WriteInstruction(
-        column, [&](std::string_view text) { counter_.Jump(text, TextSize(mnemonic)); }, mnemonic,
-        name...);
+    WriteInstruction<true>(column, mnemonic, name...);
   }
 
   // A label line from column 1: the parts, ":" and CR LF.
@@ -136,40 +122,19 @@ class Emitter {
  private:
   static constexpr std::size_t kBlankRun = 32;
 
-  // Lines made only of string literals (at most three of them) are sized
-  // once per set of literals: the same literals are the same text, so the
-  // size is found by their addresses instead of by the text.
-  static constexpr std::size_t kMostFixedParts = 3;
-  template <typename... Parts>
-  static constexpr bool kFixedText = sizeof...(Parts) <= kMostFixedParts &&
+  // A line of one or two string literals ("push  AX"): the counter knows
+  // it again by their addresses.
+  template <typename Mnemonic, typename... Parts>
+  static constexpr bool kFixedText = std::is_array_v<Mnemonic> && sizeof...(Parts) <= 1 &&
                                      (std::is_array_v<Parts> && ...);
-  struct FixedLine {
-    std::array<const char*, kMostFixedParts> parts{};
-    std::uint32_t bytes = 0;  // 0: not sized yet, or not the same wherever it stands
-  };
-  static constexpr std::size_t kFixedLines = 512;
+  static const char* FixedOperand() { return nullptr; }
+  static const char* FixedOperand(const char* operand) { return operand; }
 
-  void CountFixedInstruction(std::initializer_list<const char*> parts, std::string_view text) {
-    FixedLine key;
-    std::copy(parts.begin(), parts.end(), key.parts.begin());
-    std::uint64_t hash = 0;
-    for (const char* part : key.parts) {
-      hash = (hash ^ reinterpret_cast<std::uintptr_t>(part)) * 0x9E3779B97F4A7C15ULL;
-    }
-    FixedLine& known = fixed_lines_[hash >> 55];  // the top 9 bits: one of 512
-    if (known.bytes != 0 && known.parts == key.parts) {
-      counter_.Repeat(known.bytes);
-      return;
-    }
-    key.bytes = counter_.Instruction(text);
-    if (key.bytes != 0) known = key;
-  }
-
-  // Writes "mnemonic  operand..." with the mnemonic ending in "column";
-  // "count" then sees the line from its mnemonic on, without CR LF.
-  template <typename Count, typename Mnemonic, typename... Parts>
-  void WriteInstruction(int column, Count count, const Mnemonic& mnemonic,
-                        const Parts&... operand) {
+  // Writes "mnemonic  operand..." with the mnemonic ending in "column" and
+  // counts it: as a jump to the label the operand parts name, or as any
+  // instruction.
+  template <bool kJump, typename Mnemonic, typename... Parts>
+  void WriteInstruction(int column, const Mnemonic& mnemonic, const Parts&... operand) {
     int blanks = column - static_cast<int>(TextSize(mnemonic));
     WriteLine(
         BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
@@ -185,7 +150,14 @@ class Emitter {
         [&](const char* line, const char* end) {
           if (!counting_) return;
           const char* text = line + (blanks < 1 ? 1 : blanks);
-          count(std::string_view(text, static_cast<std::size_t>(end - 2 - text)));
+          const std::string_view instruction(text, static_cast<std::size_t>(end - 2 - text));
+          if constexpr (kJump) {
+            counter_.Jump(instruction, TextSize(mnemonic));
+          } else if constexpr (kFixedText<Mnemonic, Parts...>) {
+            counter_.FixedInstruction(instruction, mnemonic, FixedOperand(operand...));
+          } else {
+            counter_.Instruction(instruction);
+          }
           CheckLimit();
         });
   }
@@ -266,7 +238,6 @@ class Emitter {
 
   OutputFile& out_;
   asm8086::LocationCounter counter_;
-  std::array<FixedLine, kFixedLines> fixed_lines_{};
   bool counting_ = true;
   std::optional<LineNumber> code_line_;
   LineMarks* line_marks_ = nullptr;
