@@ -1,8 +1,6 @@
 #include "asm8086/forms.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 #include "asm8086/constants.h"
 
@@ -110,42 +108,50 @@ constexpr Form kForms[] = {
 };
 // clang-format on
 
-// The rows of each mnemonic, sorted by mnemonic; "key" holds the mnemonic's
-// letters (at most eight) in one number.
+// The rows of each mnemonic; "key" holds the mnemonic's letters (at most
+// eight) in one number.
 struct Rows {
-  std::uint64_t key;
-  int first;
-  int count;
+  std::uint64_t key = 0;
+  int first = 0;
+  int count = 0;
 };
 
-std::uint64_t Key(std::string_view mnemonic) {
+constexpr std::uint64_t Key(std::string_view mnemonic) {
   if (mnemonic.size() > 8) return 0;
   std::uint64_t key = 0;
   for (char c : mnemonic) key = key << 8 | static_cast<unsigned char>(c);
   return key;
 }
 
-std::vector<Rows> BuildIndex() {
-  std::vector<Rows> index;
-  const int total = static_cast<int>(std::size(kForms));
-  for (int i = 0; i < total; ++i) {
-    if (i > 0 && kForms[i - 1].mnemonic == kForms[i].mnemonic) {
-      ++index.back().count;
-    } else {
-      index.push_back({Key(kForms[i].mnemonic), i, 1});
-    }
-  }
-  std::sort(index.begin(), index.end(), [](const Rows& a, const Rows& b) { return a.key < b.key; });
-  return index;
+// The rows by key, by open addressing in a table built at compile time.
+constexpr std::size_t kIndexSize = 256;
+constexpr std::size_t IndexSlot(std::uint64_t key) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 56);
 }
 
+constexpr std::array<Rows, kIndexSize> BuildIndex() {
+  std::array<Rows, kIndexSize> index{};
+  const int total = static_cast<int>(std::size(kForms));
+  for (int i = 0; i < total;) {
+    int count = 1;
+    while (i + count < total && kForms[i + count].mnemonic == kForms[i].mnemonic) ++count;
+    const std::uint64_t key = Key(kForms[i].mnemonic);
+    std::size_t slot = IndexSlot(key);
+    while (index[slot].key != 0) slot = (slot + 1) % kIndexSize;
+    index[slot] = {key, i, count};
+    i += count;
+  }
+  return index;
+}
+constexpr std::array<Rows, kIndexSize> kIndex = BuildIndex();
+
 const Rows* FindRows(std::string_view mnemonic) {
-  static const std::vector<Rows> index = BuildIndex();
   const std::uint64_t key = Key(mnemonic);
-  auto found = std::lower_bound(index.begin(), index.end(), key,
-                                [](const Rows& r, std::uint64_t k) { return r.key < k; });
-  if (key == 0 || found == index.end() || found->key != key) return nullptr;
-  return &*found;
+  if (key == 0) return nullptr;
+  for (std::size_t slot = IndexSlot(key); kIndex[slot].key != 0; slot = (slot + 1) % kIndexSize) {
+    if (kIndex[slot].key == key) return &kIndex[slot];
+  }
+  return nullptr;
 }
 
 bool IsPlainConstant(const Operand& op) {
@@ -421,11 +427,5 @@ Machine Encode(const Form& form, const Operand* ops, int size, std::uint32_t her
   }
   return machine;
 }
-
-}  // namespace asm8086
-
-namespace asm8086 {
-
-FormList AllForms() { return {std::begin(kForms), std::end(kForms)}; }
 
 }  // namespace asm8086

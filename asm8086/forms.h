@@ -139,16 +139,3 @@ struct Machine {
 Machine Encode(const Form& form, const Operand* operands, int size, std::uint32_t here);
 
 }  // namespace asm8086
-
-namespace asm8086 {
-
-// Every row of the table, in table order.
-struct FormList {
-  const Form* begin_;
-  const Form* end_;
-  const Form* begin() const { return begin_; }
-  const Form* end() const { return end_; }
-};
-FormList AllForms();
-
-}  // namespace asm8086

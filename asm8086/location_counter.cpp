@@ -1,8 +1,8 @@
 #include "asm8086/location_counter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <functional>
 
 #include "asm8086/constants.h"
 #include "asm8086/forms.h"
@@ -41,44 +41,12 @@ bool SameWord(std::string_view text, std::string_view upper) {
   return text.size() == upper.size() && StartsWith(text, upper);
 }
 
-// Up to eight letters in one number, upper case; 0 for anything else.
-std::uint64_t PackedWord(std::string_view text) {
-  if (text.empty() || text.size() > 8) return 0;
-  std::uint64_t packed = 0;
-  for (char c : text) {
-    c = Upper(c);
-    if (c < 'A' || c > 'Z') return 0;
-    packed = packed << 8 | static_cast<unsigned char>(c);
-  }
-  return packed;
-}
-
-struct Mnemonic {
-  std::uint64_t packed;
-  std::string_view name;
-  Group group;
-};
-
-std::vector<Mnemonic> BuildMnemonics() {
-  std::vector<Mnemonic> mnemonics;
-  for (const Form& form : AllForms()) {
-    if (mnemonics.empty() || mnemonics.back().name != form.mnemonic) {
-      mnemonics.push_back({PackedWord(form.mnemonic), form.mnemonic, form.group});
-    }
-  }
-  std::sort(mnemonics.begin(), mnemonics.end(),
-            [](const Mnemonic& a, const Mnemonic& b) { return a.packed < b.packed; });
-  return mnemonics;
-}
-
-// The table's mnemonic for a word in any letter case; null for none.
-const Mnemonic* FindMnemonic(std::string_view word) {
-  static const std::vector<Mnemonic> mnemonics = BuildMnemonics();
-  const std::uint64_t key = PackedWord(word);
-  if (key == 0) return nullptr;
-  auto found = std::lower_bound(mnemonics.begin(), mnemonics.end(), key,
-                                [](const Mnemonic& m, std::uint64_t k) { return m.packed < k; });
-  return found != mnemonics.end() && found->packed == key ? &*found : nullptr;
+// The word in upper case, as the table's mnemonics are written; empty when
+// it is longer than any of them (eight letters).
+std::string_view UpperWord(std::string_view word, char (&upper)[8]) {
+  if (word.size() > sizeof upper) return {};
+  for (std::size_t i = 0; i < word.size(); ++i) upper[i] = Upper(word[i]);
+  return {upper, word.size()};
 }
 
 // Lines that take no bytes: directives without a name in front.
@@ -94,6 +62,16 @@ struct Operands {
   bool too_many = false;
 };
 
+// The characters that SplitOperands looks at: quotes, ";" and ",".
+bool IsOperandMark(char c) {
+  static constexpr auto kMarks = [] {
+    std::array<bool, 256> marks{};
+    for (unsigned char mark : {'\'', '"', ';', ','}) marks[mark] = true;
+    return marks;
+  }();
+  return kMarks[static_cast<unsigned char>(c)];
+}
+
 Operands SplitOperands(std::string_view text) {
   Operands operands;
   auto add = [&](std::string_view part) {
@@ -108,6 +86,7 @@ Operands SplitOperands(std::string_view text) {
   std::size_t i = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
+    if (!IsOperandMark(c)) continue;  // most characters: one test
     if (quote != 0) {
       if (c == quote) quote = 0;  // a doubled quote closes and opens again
     } else if (c == '\'' || c == '"') {
@@ -122,6 +101,14 @@ Operands SplitOperands(std::string_view text) {
   std::string_view last = Trim(text.substr(start, i - start));
   if (!last.empty() || operands.count > 0) add(last);
   return operands;
+}
+
+// Where the first "+" or "-" at or after "from" stands; npos for none.
+std::size_t FindSign(std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '+' || text[i] == '-') return i;
+  }
+  return std::string_view::npos;
 }
 
 // A quoted constant (doubled quotes inside) of one or two characters.
@@ -167,7 +154,7 @@ struct Indexing {
 bool ReadIndexing(std::string_view inside, Indexing& indexing) {
   std::size_t start = 0;
   while (start < inside.size()) {
-    const std::size_t end = inside.find_first_of("+-", start + 1);
+    const std::size_t end = FindSign(inside, start + 1);
     const std::string_view part = Trim(inside.substr(start, end - start));
     std::string_view unsigned_part = part;
     if (!part.empty() && part.front() == '+') unsigned_part = Trim(part.substr(1));
@@ -204,14 +191,25 @@ struct Sized {
 };
 
 using Name = LocationCounter::Name;
-using Find = std::function<const Name*(std::string_view)>;
+// "find" looks up a name defined so far: const Name* find(std::string_view).
+template <typename Find>
 Sized Classify(std::string_view text, const Find& find);
+template <typename Find>
+Sized ClassifyNamed(std::string_view text, const Find& find);
 
 std::uint64_t Load(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, 8);  // a fixed size: one load
   return word;
 }
+
+std::uint64_t Load4(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
+std::uint64_t Byte(char c) { return static_cast<unsigned char>(c); }
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   return (hash ^ word) * 0xFF51AFD7ED558CCDULL;
@@ -233,23 +231,28 @@ std::uint64_t FoldWord(std::uint64_t word) {
 
 template <typename Value, bool Fold>
 std::uint64_t LocationCounter::TextMap<Value, Fold>::Head(std::string_view key) {
-  std::uint64_t head = 0;
-  if (key.size() >= 8) {
-    head = Load(key.data());
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  std::uint64_t head;
+  if (n >= 8) {
+    head = Load(p);
+  } else if (n >= 4) {  // two loads of four bytes that may overlap
+    head = Load4(p) | Load4(p + n - 4) << (8 * (n - 4));
+  } else if (n > 0) {  // the first, middle and last byte
+    head = Byte(p[0]) | Byte(p[n / 2]) << (8 * (n / 2)) | Byte(p[n - 1]) << (8 * (n - 1));
   } else {
-    for (std::size_t i = 0; i < key.size(); ++i) {
-      head |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-    }
+    head = 0;
   }
   if constexpr (Fold) head = FoldWord(head);
   return head;
 }
 
-// Eight bytes at a time: the words from the start, then the last eight
+// Eight bytes at a time: the head, the words after it, then the last eight
 // (which may overlap the word before).
 template <typename Value, bool Fold>
-std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key) {
-  std::uint64_t hash = Mix(key.size() * 0x9E3779B97F4A7C15ULL, Head(key));
+std::uint64_t LocationCounter::TextMap<Value, Fold>::Hash(std::string_view key,
+                                                          std::uint64_t head) {
+  std::uint64_t hash = Mix(key.size() * 0x9E3779B97F4A7C15ULL, head);
   if (key.size() > 8) {
     for (std::size_t i = 8; i + 8 < key.size(); i += 8) {
       hash = Mix(hash, Fold ? FoldWord(Load(key.data() + i)) : Load(key.data() + i));
@@ -291,22 +294,25 @@ std::size_t LocationCounter::TextMap<Value, Fold>::Probe(std::string_view key, s
 
 template <typename Value, bool Fold>
 Value* LocationCounter::TextMap<Value, Fold>::Find(std::string_view key) {
-  Slot& slot = slots_[Probe(key, Head(key), Hash(key))];
+  const std::uint64_t head = Head(key);
+  Slot& slot = slots_[Probe(key, head, Hash(key, head))];
   return slot.used ? &slot.value : nullptr;
 }
 
 template <typename Value, bool Fold>
 Value& LocationCounter::TextMap<Value, Fold>::Enter(std::string_view key) {
   const std::uint64_t head = Head(key);
-  std::size_t i = Probe(key, head, Hash(key));
+  const std::uint64_t hash = Hash(key, head);
+  std::size_t i = Probe(key, head, hash);
   if (slots_[i].used) return slots_[i].value;
   if ((used_ + 1) * 2 > slots_.size()) {
     Grow();
-    i = Probe(key, head, Hash(key));
+    i = Probe(key, head, hash);
   }
   Slot& slot = slots_[i];
   slot.used = true;
   slot.head = head;
+  slot.hash = static_cast<std::uint32_t>(hash);
   slot.start = static_cast<std::uint32_t>(keys_.size());
   slot.size = static_cast<std::uint16_t>(key.size());
   keys_.append(key);
@@ -321,8 +327,7 @@ void LocationCounter::TextMap<Value, Fold>::Grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.used) continue;
-    const std::string_view key(keys_.data() + slot.start, slot.size);
-    std::size_t i = static_cast<std::size_t>(Hash(key)) & mask;
+    std::size_t i = slot.hash & mask;
     while (slots_[i].used) i = (i + 1) & mask;
     slots_[i] = slot;
   }
@@ -372,17 +377,43 @@ int OperationSize(Group group, const Operand* ops, int count) {
   }
 }
 
+// What the form of a jump or call target depends on, the instruction
+// starting at "here": a name not seen yet is a forward jmp to a label or a
+// forward call that may reach a far procedure; for a name behind, whether a
+// short jmp reaches it.
+void PlaceTarget(Group group, bool seen, std::uint32_t here, Operand& target) {
+  if (!seen) {
+    target.far = group == Group::kCall;
+    return;
+  }
+  target.within_reach = FitsSignedByte(target.value - (static_cast<std::int64_t>(here) + 2));
+}
+
+// A name as the emitter writes labels: letters, digits, "_" and "@", not
+// starting with a digit.
+bool IsPlainName(std::string_view text) {
+  if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return false;
+  for (char c : text) {
+    const char upper = Upper(c);
+    if (!((upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '@')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
                                                 std::string_view operand_text, bool& placed) {
-  const Mnemonic* found = FindMnemonic(mnemonic);
-  if (found == nullptr) return 0;
-  const Group group = found->group;
+  char upper[8];
+  const std::string_view name = UpperWord(mnemonic, upper);
+  Group group;
+  if (name.empty() || !FindGroup(name, group)) return 0;
   const Operands texts = SplitOperands(operand_text);
   if (texts.too_many) return 0;
   if (group == Group::kShortJump) return texts.count == 1 ? 2 : 0;  // whatever the target
-  const Find find = [this](std::string_view name) -> const Name* { return names_.Find(name); };
+  const auto find = [this](std::string_view text) -> const Name* { return names_.Find(text); };
   Operand ops[2];
   for (int i = 0; i < texts.count; ++i) {
     Sized sized = Classify(texts.parts[i], find);
@@ -391,44 +422,86 @@ std::uint32_t LocationCounter::InstructionBytes(std::string_view mnemonic,
     if (ops[i].type != OperandType::kTarget) continue;
     if (group != Group::kJmp && group != Group::kCall) return 0;
     placed = true;
-    if (!sized.named_target) {
-      // Not seen yet: a forward jmp goes to a label, a forward call may reach a far procedure.
-      ops[i].far = group == Group::kCall;
-      continue;
-    }
-    ops[i].within_reach =
-        FitsSignedByte(ops[i].value - (static_cast<std::int64_t>(code_bytes_) + 2));
+    PlaceTarget(group, sized.named_target, code_bytes_, ops[i]);
   }
   const int size = OperationSize(group, ops, texts.count);
   if (size < 0) return 0;
-  const Form* form = FindForm(found->name, ops, texts.count, size);
+  const Form* form = FindForm(name, ops, texts.count, size);
   return form == nullptr ? 0 : static_cast<std::uint32_t>(FormSize(*form, ops, size));
 }
 
-void LocationCounter::Instruction(std::string_view text) {
-  if (segment_ != Segment::kCode) return;  // "dw" lines of the stack segment
+std::uint32_t LocationCounter::Instruction(std::string_view text) {
+  if (segment_ != Segment::kCode) return 0;  // "dw" lines of the stack segment
   // Jumps go to labels of their own, so their lines are seldom seen twice.
   const bool jump = !text.empty() && (text.front() == 'j' || text.front() == 'J');
   if (std::uint8_t* known = jump ? nullptr : sized_lines_.Find(text)) {
     code_bytes_ += *known;
-    return;
+    return *known;
   }
   std::string_view operands;
   const std::string_view mnemonic = FirstWord(Trim(text), operands);
-  if (mnemonic.empty() || IsDirective(mnemonic)) return;
+  if (mnemonic.empty() || IsDirective(mnemonic)) return 0;
   bool placed = false;
   const std::uint32_t bytes = InstructionBytes(mnemonic, operands, placed);
   if (bytes == 0) {
     code_bytes_ += kLongestInstruction;
     ++unknown_lines_;
-    return;
+    return 0;
   }
   code_bytes_ += bytes;
   // The same line again takes as many bytes, unless it names a jump or call
   // target, whose size depends on where it stands.
-  if (!placed && !jump) {
-    sized_lines_.Enter(text) = static_cast<std::uint8_t>(bytes);
+  if (placed || jump) return 0;
+  sized_lines_.Enter(text) = static_cast<std::uint8_t>(bytes);
+  return bytes;
+}
+
+void LocationCounter::FixedInstruction(std::string_view text, const char* mnemonic,
+                                       const char* operand) {
+  const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(mnemonic) * 0x9E3779B97F4A7C15ULL) ^
+                             (reinterpret_cast<std::uintptr_t>(operand) * 0xC2B2AE3D27D4EB4FULL);
+  FixedLine& known = fixed_lines_[hash >> 55];  // the top 9 bits: one of 512
+  if (known.bytes != 0 && known.mnemonic == mnemonic && known.operand == operand) {
+    if (segment_ == Segment::kCode) code_bytes_ += known.bytes;
+    return;
   }
+  // Instruction gives the bytes only for a line that takes as many wherever
+  // it stands in the code segment.
+  if (const std::uint32_t bytes = Instruction(text); bytes != 0) known = {mnemonic, operand, bytes};
+}
+
+// The count of Instruction, without splitting the line: the mnemonic's
+// group gives a short jump its size at once, and a jmp or call its target
+// by name. A line of another kind goes to Instruction.
+void LocationCounter::Jump(std::string_view text, std::size_t mnemonic_size) {
+  if (segment_ != Segment::kCode) return;
+  char upper[8];
+  const std::string_view mnemonic = UpperWord(text.substr(0, mnemonic_size), upper);
+  const std::string_view target = text.substr(std::min(text.size(), mnemonic_size + 2));
+  Group group;
+  Register r;
+  if (mnemonic.empty() || !FindGroup(mnemonic, group) || !IsPlainName(target) ||
+      FindRegister(target, r)) {
+    Instruction(text);
+    return;
+  }
+  if (group == Group::kShortJump) {
+    code_bytes_ += 2;  // whatever the target
+    return;
+  }
+  const auto find = [this](std::string_view name) -> const Name* { return names_.Find(name); };
+  Sized sized =
+      group == Group::kJmp || group == Group::kCall ? ClassifyNamed(target, find) : Sized{};
+  const Form* form = nullptr;
+  if (sized.ok && sized.op.type == OperandType::kTarget) {
+    PlaceTarget(group, sized.named_target, code_bytes_, sized.op);
+    form = FindForm(mnemonic, &sized.op, 1, 0);
+  }
+  if (form == nullptr) {
+    Instruction(text);
+    return;
+  }
+  code_bytes_ += static_cast<std::uint32_t>(FormSize(*form, &sized.op, 0));
 }
 
 void LocationCounter::Label(std::string_view name) {
@@ -490,9 +563,8 @@ bool LocationCounter::NamedLine(std::string_view name, std::string_view rest) {
 
 namespace {
 
-Sized ClassifyNamed(std::string_view text, const Find& find);
-
 // Registers, constants, "byte ptr"/"word ptr", "short", "offset" and names.
+template <typename Find>
 Sized Classify(std::string_view text, const Find& find) {
   Sized sized;
   text = Trim(text);
@@ -537,6 +609,7 @@ Sized Classify(std::string_view text, const Find& find) {
 }
 
 // A name, possibly with "+k"/"-k" and a bracket behind it, or a bracket alone.
+template <typename Find>
 Sized ClassifyNamed(std::string_view text, const Find& find) {
   Sized sized;
   const std::size_t bracket = text.find('[');
@@ -545,7 +618,7 @@ Sized ClassifyNamed(std::string_view text, const Find& find) {
   int bytes = 0;
   bool named = false;
   if (!outside.empty()) {
-    const std::size_t sign = outside.find_first_of("+-");
+    const std::size_t sign = FindSign(outside);
     const std::string_view base = Trim(outside.substr(0, sign));
     if (sign != std::string_view::npos && !ConstantValue(outside.substr(sign), constant)) {
       return sized;

@@ -8,6 +8,7 @@
 // what an assembler lays out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +26,20 @@ class LocationCounter {
   // A line of any kind, without its line end: segment, procedure, label,
   // data, directive, comment or instruction.
   void Line(std::string_view text);
-  // An instruction line from its mnemonic on ("mov  AX,5").
-  void Instruction(std::string_view text);
+  // An instruction line from its mnemonic on ("mov  AX,5"). Returns its
+  // bytes when the same line takes as many wherever it stands in the code
+  // segment; 0 when it does not, or counts nothing here.
+  std::uint32_t Instruction(std::string_view text);
+  // An instruction line as Instruction takes it whose mnemonic (of
+  // "mnemonic_size" characters) is followed by two blanks and the name of
+  // its target: a jump or call to a label or procedure. Counts as
+  // Instruction does.
+  void Jump(std::string_view text, std::size_t mnemonic_size);
+  // An instruction line of fixed text, as Instruction takes it: "mnemonic"
+  // and "operand" are the addresses of the constant texts it was written
+  // from (null for no operand). The same addresses are the same text, so
+  // the line is found again by them instead of by its text.
+  void FixedInstruction(std::string_view text, const char* mnemonic, const char* operand);
   // A label defined here (its name without the ":").
   void Label(std::string_view name);
   // A data line's name and its directive (db, dw).
@@ -58,13 +71,14 @@ class LocationCounter {
    private:
     struct Slot {
       std::uint64_t head = 0;  // the key's first eight bytes (letter case folded)
+      std::uint32_t hash = 0;  // the low bits of the key's hash, for growing
       std::uint32_t start = 0;
       std::uint16_t size = 0;
       bool used = false;
       Value value{};
     };
     static std::uint64_t Head(std::string_view key);
-    static std::uint64_t Hash(std::string_view key);
+    static std::uint64_t Hash(std::string_view key, std::uint64_t head);
     bool Same(const Slot& slot, std::string_view key, std::uint64_t head) const;
     std::size_t Probe(std::string_view key, std::uint64_t head, std::uint64_t hash) const;
     void Grow();
@@ -84,6 +98,14 @@ class LocationCounter {
   // Lines sized before whose size does not depend on where they stand: the
   // output repeats most instruction lines many times.
   TextMap<std::uint8_t, false> sized_lines_;
+  // The same for lines of fixed text, by their texts' addresses: one place
+  // for each pair, the last one sized there.
+  struct FixedLine {
+    const char* mnemonic = nullptr;
+    const char* operand = nullptr;
+    std::uint32_t bytes = 0;  // 0: none sized here
+  };
+  std::array<FixedLine, 512> fixed_lines_{};
 };
 
 }  // namespace asm8086

@@ -55,7 +55,7 @@ void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
   g.out.Instruction("inc", "SI");
   g.out.Instruction("mov", "AL,[SI]");
   g.out.Instruction("cmp", "AL,24h");
-  g.out.Instruction("jne", "LiteralToPer", n);
+  g.out.Jump("jne", "LiteralToPer", n);
   g.out.Instruction("mov", "[DI],AL");
   g.Next();
 }

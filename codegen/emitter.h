@@ -39,24 +39,20 @@ class Emitter {
   // An instruction line whose mnemonic ends in another column.
   template <typename Mnemonic, typename... Parts>
   void InstructionEndingAt(int column, const Mnemonic& mnemonic, const Parts&... operand) {
-    int blanks = column - static_cast<int>(TextSize(mnemonic));
-    WriteLine(
-        BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
-        [&](char* p) {
-          p = PutBlanks(p, blanks);
-          p = Put(p, mnemonic);
-          if constexpr (sizeof...(Parts) > 0) {
-            p = Put(p, "  ");
-            ((p = Put(p, operand)), ...);
-          }
-          return Put(p, "\r\n");
-        },
-        [&](const char* line, const char* end) {
-          if (!counting_) return;
-          const char* text = line + (blanks < 1 ? 1 : blanks);
-          counter_.Instruction(std::string_view(text, static_cast<std::size_t>(end - 2 - text)));
-          CheckLimit();
-        });
+    WriteInstruction<false>(column, mnemonic, operand...);
+  }
+
+  // A jump or call to a label, written as Instruction writes it ("jne
+  // CoolJmp12"): the parts after the mnemonic are the label's name, which
+  // the code size is counted from without reading the line again.
+  template <typename Mnemonic, typename... Name>
+  void Jump(const Mnemonic& mnemonic, const Name&... name) {
+    JumpEndingAt(kMnemonicColumn, mnemonic, name...);
+  }
+  template <typename Mnemonic, typename... Name>
+  void JumpEndingAt(int column, const Mnemonic& mnemonic, const Name&... name) {
+    static_assert(sizeof...(Name) > 0, "a jump names its label");
+    WriteInstruction<true>(column, mnemonic, name...);
   }
 
   // A label line from column 1: the parts, ":" and CR LF.
@@ -125,6 +121,46 @@ class Emitter {
 
  private:
   static constexpr std::size_t kBlankRun = 32;
+
+  // A line of one or two string literals ("push  AX"): the counter knows
+  // it again by their addresses.
+  template <typename Mnemonic, typename... Parts>
+  static constexpr bool kFixedText = std::is_array_v<Mnemonic> && sizeof...(Parts) <= 1 &&
+                                     (std::is_array_v<Parts> && ...);
+  static const char* FixedOperand() { return nullptr; }
+  static const char* FixedOperand(const char* operand) { return operand; }
+
+  // Writes "mnemonic  operand..." with the mnemonic ending in "column" and
+  // counts it: as a jump to the label the operand parts name, or as any
+  // instruction.
+  template <bool kJump, typename Mnemonic, typename... Parts>
+  void WriteInstruction(int column, const Mnemonic& mnemonic, const Parts&... operand) {
+    int blanks = column - static_cast<int>(TextSize(mnemonic));
+    WriteLine(
+        BlankRoom(blanks) + (MostBytes(mnemonic) + ... + MostBytes(operand)) + 4,
+        [&](char* p) {
+          p = PutBlanks(p, blanks);
+          p = Put(p, mnemonic);
+          if constexpr (sizeof...(Parts) > 0) {
+            p = Put(p, "  ");
+            ((p = Put(p, operand)), ...);
+          }
+          return Put(p, "\r\n");
+        },
+        [&](const char* line, const char* end) {
+          if (!counting_) return;
+          const char* text = line + (blanks < 1 ? 1 : blanks);
+          const std::string_view instruction(text, static_cast<std::size_t>(end - 2 - text));
+          if constexpr (kJump) {
+            counter_.Jump(instruction, TextSize(mnemonic));
+          } else if constexpr (kFixedText<Mnemonic, Parts...>) {
+            counter_.FixedInstruction(instruction, mnemonic, FixedOperand(operand...));
+          } else {
+            counter_.Instruction(instruction);
+          }
+          CheckLimit();
+        });
+  }
 
   void CheckLimit() {
     if (counter_.code_bytes() <= kSegmentLimit) return;

@@ -106,8 +106,8 @@ void CompileDivision(CodeGenerator& g) {
   g.out.Instruction("mov", "AX,DX");
   g.out.Instruction("mov", "DX,0");
   g.out.Instruction("cmp", "BX,0");
-  g.out.Instruction("jne", "CoolJmp", n);
-  g.out.Instruction("jmp", "EndPrg");
+  g.out.Jump("jne", "CoolJmp", n);
+  g.out.Jump("jmp", "EndPrg");
   g.out.Label("CoolJmp", n);
   g.out.Instruction("div", "BX");
 }

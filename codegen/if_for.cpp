@@ -41,8 +41,8 @@ void CompileCondition(CodeGenerator& g, LabelNumber n) {
   g.NextLabel(g.label_counter);
   // The three-letter jumps stand one column left of the usual place.
   int column = jump.size() == 3 ? Emitter::kMnemonicColumn - 1 : Emitter::kMnemonicColumn;
-  g.out.InstructionEndingAt(column, jump, "Then", n);
-  g.out.Instruction("jmp", "AfterTHEN", n);
+  g.out.JumpEndingAt(column, jump, "Then", n);
+  g.out.Jump("jmp", "AfterTHEN", n);
   g.out.Label("Then", n);
 }
 
@@ -57,7 +57,7 @@ void CompileIf(CodeGenerator& g) {
   g.Next();
   if (!g.token.IsDelimiter(kOpenBrace)) g.Fail(kNoOpenBrace);
   CompileBlock(g);
-  g.out.Instruction("jmp", "AfterELSE", n);
+  g.out.Jump("jmp", "AfterELSE", n);
   g.out.Label("AfterTHEN", n);
   if (g.need_next_token) g.Next();
   if (g.token.IsWord(kElse)) {
@@ -93,8 +93,8 @@ void CompileFor(CodeGenerator& g) {
   g.out.Instruction("mov", up ? "CX,AX" : "CX,BX");
   g.out.Instruction("inc", "CX");
   g.out.Instruction("cmp", "CX,1");
-  g.out.Instruction("jge", "For", n);
-  g.out.Instruction("jmp", "EndFor", n);
+  g.out.Jump("jge", "For", n);
+  g.out.Jump("jmp", "EndFor", n);
   g.out.Label("For", n);
   g.out.Instruction("push", "CX");
   if (!g.token.IsWord(kDo)) g.Fail(kNoDo);
@@ -104,10 +104,10 @@ void CompileFor(CodeGenerator& g) {
   g.out.Instruction(up ? "inc" : "dec", counter.asm_name);
   LabelNumber m = g.NextLabel(g.label_counter);
   g.out.Instruction("pop", "CX");
-  g.out.Instruction("loop", "CoolJmp", m);
-  g.out.Instruction("jmp", "EndFor", n);
+  g.out.Jump("loop", "CoolJmp", m);
+  g.out.Jump("jmp", "EndFor", n);
   g.out.Label("CoolJmp", m);
-  g.out.Instruction("jmp", "For", n);
+  g.out.Jump("jmp", "For", n);
   g.out.Label("EndFor", n);
 }
 

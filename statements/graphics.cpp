@@ -39,7 +39,7 @@ void CompilePointStatement(CodeGenerator& g, bool put_pixel) {
   CompileArguments(g, 2);
   g.out.Instruction("pop", "DX");
   g.out.Instruction("pop", "CX");
-  g.out.Instruction("call", put_pixel ? "WritePixel" : "Flood");
+  g.out.Jump("call", put_pixel ? "WritePixel" : "Flood");
   EndDrawing(g);
 }
 
@@ -48,7 +48,7 @@ void CompileCircle(CodeGenerator& g) {
   g.out.Instruction("pop", "BX");
   g.out.Instruction("pop", "CX");
   g.out.Instruction("pop", "DX");
-  g.out.Instruction("call", "WriteCircle");
+  g.out.Jump("call", "WriteCircle");
   EndDrawing(g);
 }
 
@@ -61,20 +61,20 @@ void CompileLineStatement(CodeGenerator& g, bool line) {
   g.out.Instruction("pop", "CX");
   g.out.Instruction("pop", "DX");
   if (!line) {
-    g.out.Instruction("call", "WriteRectangle");
+    g.out.Jump("call", "WriteRectangle");
     return EndDrawing(g);
   }
   g.out.Instruction("cmp", "DX,BX");
-  g.out.Instruction("jne", "NeRavnoX1X2Global", n);
-  g.out.Instruction("call", "WritePrjamajaLine");
-  g.out.Instruction("jmp", "EndAllLine", n);
+  g.out.Jump("jne", "NeRavnoX1X2Global", n);
+  g.out.Jump("call", "WritePrjamajaLine");
+  g.out.Jump("jmp", "EndAllLine", n);
   g.out.Label("NeRavnoX1X2Global", n);
   g.out.Instruction("cmp", "CX,AX");
-  g.out.Instruction("jne", "NeRavnoY1Y2Global", n);
-  g.out.Instruction("call", "WritePrjamajaLine");
-  g.out.Instruction("jmp", "EndAllLine", n);
+  g.out.Jump("jne", "NeRavnoY1Y2Global", n);
+  g.out.Jump("call", "WritePrjamajaLine");
+  g.out.Jump("jmp", "EndAllLine", n);
   g.out.Label("NeRavnoY1Y2Global", n);
-  g.out.Instruction("call", "WriteLine");
+  g.out.Jump("call", "WriteLine");
   g.out.Label("EndAllLine", n);
   EndDrawing(g);
 }

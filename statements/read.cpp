@@ -36,14 +36,14 @@ void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
 // A number takes a digit, or "-" as its first key; any other key is refused.
 void EmitDigitTest(CodeGenerator& g, LabelNumber n) {
   g.out.Instruction("cmp", "AL,'-'");
-  g.out.Instruction("jne", "NotMinus", n);
+  g.out.Jump("jne", "NotMinus", n);
   g.out.Instruction("cmp", "BX,0");
-  g.out.Instruction("je", "KeepKey", n);
+  g.out.Jump("je", "KeepKey", n);
   g.out.Label("NotMinus", n);
   g.out.Instruction("cmp", "AL,'0'");
-  g.out.Instruction("jb", "Refuse", n);
+  g.out.Jump("jb", "Refuse", n);
   g.out.Instruction("cmp", "AL,'9'");
-  g.out.Instruction("ja", "Refuse", n);
+  g.out.Jump("ja", "Refuse", n);
   g.out.Label("KeepKey", n);
 }
 
@@ -55,12 +55,12 @@ void EmitDigitTest(CodeGenerator& g, LabelNumber n) {
 void EmitEditing(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   g.out.Label("RubOut", n);
   g.out.Instruction("cmp", "BX,0");
-  g.out.Instruction("je", "InputSymbol", n);
+  g.out.Jump("je", "InputSymbol", n);
   g.out.Instruction("dec", "DI");
   g.out.Instruction("dec", "BX");
   g.out.Instruction("lea", "DX,@WriteSymb+4");
   if (t.digits) {
-    g.out.Instruction("jmp", "ShowEdit", n);
+    g.out.Jump("jmp", "ShowEdit", n);
     g.out.Label("Refuse", n);
     g.out.Instruction("lea", "DX,@WriteSymb+3");
     g.out.Label("ShowEdit", n);
@@ -71,7 +71,7 @@ void EmitEditing(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   g.out.Instruction("mov", "AH,09h");
   g.out.Instruction("int", "21h");
   g.out.Instruction("mov", "AH,0ch");
-  g.out.Instruction("jmp", "InputSymbol", n);
+  g.out.Jump("jmp", "InputSymbol", n);
 }
 
 void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
@@ -81,18 +81,18 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   g.out.Instruction("mov", "AL,01h");
   g.out.Instruction("int", "21h");
   g.out.Instruction("cmp", "AL,13");
-  g.out.Instruction("je", t.is_string ? "EndRead" : "EndInput", n);
+  g.out.Jump("je", t.is_string ? "EndRead" : "EndInput", n);
   g.out.Instruction("cmp", "AL,8");
-  g.out.Instruction("je", "RubOut", n);
+  g.out.Jump("je", "RubOut", n);
   // Keys beyond what the buffer holds are not kept: a number refuses them,
   // a string or a character leaves them on the screen.
   g.out.Instruction("cmp", "BX,", t.is_string ? kStringKeys : kNumberKeys);
-  g.out.Instruction("jae", t.digits ? "Refuse" : "InputSymbol", n);
+  g.out.Jump("jae", t.digits ? "Refuse" : "InputSymbol", n);
   if (t.digits) EmitDigitTest(g, n);
   g.out.Instruction("mov", "[DI],AL");
   g.out.Instruction("inc", "DI");
   g.out.Instruction("inc", "BX");
-  g.out.Instruction("jmp", "InputSymbol", n);
+  g.out.Jump("jmp", "InputSymbol", n);
   EmitEditing(g, t, n);
 }
 
@@ -117,11 +117,11 @@ void EmitConversion(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   // typed; with nothing typed it stays zero.
   AtTarget(g, t, [&](std::string_view at) { g.out.Instruction("mov", name, at, ",0"); });
   g.out.Instruction("cmp", "BX,0");
-  g.out.Instruction("je", "EndRead", n);
+  g.out.Jump("je", "EndRead", n);
   g.out.Label("MetkaRead", n);
   g.out.Instruction("mov", "AL,[SI+BX]");
   g.out.Instruction("cmp", "AL,'-'");
-  g.out.Instruction("je", "NegRead", n);
+  g.out.Jump("je", "NegRead", n);
   g.out.Instruction("and", "AX,000Fh");
   g.out.Instruction("mul", "@Factor10");
   AtTarget(g, t, [&](std::string_view at) { g.out.Instruction("add", name, at, reg); });
@@ -129,10 +129,10 @@ void EmitConversion(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
   g.out.Instruction("mul", "CX");
   g.out.Instruction("mov", "@Factor10,AX");
   g.out.Instruction("dec", "BX");
-  g.out.Instruction("jnz", "MetkaRead", n);
+  g.out.Jump("jnz", "MetkaRead", n);
   g.out.Label("NegRead", n);
   g.out.Instruction("cmp", "@ASCIIToHex,'-'");
-  g.out.Instruction("jne", "EndRead", n);
+  g.out.Jump("jne", "EndRead", n);
   if (t.element) {
     g.out.Instruction("mov", "BX,@Smesh");
     g.out.Instruction("neg", name, "[BX]");

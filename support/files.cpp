@@ -106,22 +106,32 @@ OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(s
 OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
 
 void OutputFile::AllocateBuffer() {
-  // A file's writes are few and large; a string grows by appending anyway.
-  capacity_ = memory_ != nullptr ? kMemoryBufferSize : kFileBufferSize;
+  // A file starts with a small buffer, written out and filled again while
+  // the file is small: the pages of a large buffer cost more to touch than
+  // the extra writes. A string grows by appending anyway.
+  AllocateBuffer(kFirstBufferSize);
+}
+
+void OutputFile::AllocateBuffer(std::size_t capacity) {
+  capacity_ = capacity;
   buffer_.reset(new char[capacity_]);
   next_ = buffer_.get();
   end_ = next_ + capacity_;
 }
 
 // Makes room for the next bytes: a buffer for a file that was moved from or
-// never opened, otherwise an empty one.
+// never opened, otherwise an empty one. Once a file has passed the size of
+// a large buffer, it gets large buffers that the background writer writes.
 void OutputFile::MakeRoom() {
   if (buffer_ == nullptr) {
     AllocateBuffer();
-  } else if (file_ != nullptr && next_ != buffer_.get()) {
-    HandOver();
-  } else {
+  } else if (file_ == nullptr || next_ == buffer_.get()) {
     Flush();
+  } else if (capacity_ < kFileBufferSize) {
+    Flush();
+    if (written_ >= kFileBufferSize) AllocateBuffer(kFileBufferSize);
+  } else {
+    HandOver();
   }
 }
 

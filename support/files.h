@@ -86,11 +86,12 @@ class OutputFile {
 
  private:
   void AllocateBuffer();
+  void AllocateBuffer(std::size_t capacity);
   void MakeRoom();
   void HandOver();
   void WriteLong(std::string_view bytes);
+  static constexpr std::size_t kFirstBufferSize = 1 << 16;
   static constexpr std::size_t kFileBufferSize = 1 << 20;
-  static constexpr std::size_t kMemoryBufferSize = 1 << 16;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   char* next_ = nullptr;
