@@ -64,7 +64,7 @@ class Emitter {
                 return Put(p, ":\r\n");
               },
               [&](const char* line, const char* end) {
-                if (counting_)
+                if (!past_limit_)
                   counter_.Label(std::string_view(line, static_cast<std::size_t>(end - 3 - line)));
               });
   }
@@ -86,14 +86,14 @@ class Emitter {
                 return Put(p, "\r\n");
               },
               [](const char*, const char*) {});
-    if (counting_) counter_.Data(name, directive);
+    if (!past_limit_) counter_.Data(name, directive);
   }
 
   // A line written exactly as given, with CR LF.
   void Line(std::string_view text) {
     out_.Write(text);
     out_.WriteLiteral("\r\n");
-    if (counting_) {
+    if (!past_limit_) {
       counter_.Line(text);
       CheckLimit();
     }
@@ -148,7 +148,7 @@ class Emitter {
           return Put(p, "\r\n");
         },
         [&](const char* line, const char* end) {
-          if (!counting_) return;
+          if (past_limit_) return;
           const char* text = line + (blanks < 1 ? 1 : blanks);
           const std::string_view instruction(text, static_cast<std::size_t>(end - 2 - text));
           if constexpr (kJump) {
@@ -164,9 +164,9 @@ class Emitter {
 
   void CheckLimit() {
     if (counter_.code_bytes() <= kSegmentLimit) return;
+    // The outcome is known once the limit is passed: the rest is not counted.
     past_limit_ = true;
     line_past_limit_ = code_line_;
-    counting_ = false;  // the outcome is known: the rest need not be counted
   }
 
   // Writes one line of at most "most" bytes: "put" stores it from the
@@ -238,7 +238,6 @@ class Emitter {
 
   OutputFile& out_;
   asm8086::LocationCounter counter_;
-  bool counting_ = true;
   std::optional<LineNumber> code_line_;
   LineMarks* line_marks_ = nullptr;
   bool past_limit_ = false;
