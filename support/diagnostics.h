@@ -62,7 +62,5 @@ std::string ReportLine(const Diagnostic& diagnostic);
 
 // Converts UTF-8 text (ASCII and Russian letters) to CP866 bytes.
 std::string Cp866FromUtf8(std::string_view utf8);
-// Converts CP866 bytes (all 256 of them) to UTF-8 text.
-std::string Utf8FromCp866(std::string_view cp866);
 
 }  // namespace tc

@@ -1,20 +1,18 @@
 #include "support/files.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
 
+#include "codepage/cp866.h"
 #include "support/diagnostics.h"
 
 namespace tc {
@@ -363,17 +361,7 @@ namespace {
 
 // Whether standard output is a terminal that shows UTF-8: the character set of
 // the locale the environment names. The compiler's own locale stays "C".
-bool StandardOutputIsUtf8Terminal() {
-  if (!isatty(fileno(stdout))) return false;
-  bool utf8 = false;
-  if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    const char* codeset = nl_langinfo(CODESET);
-    utf8 = codeset != nullptr &&
-           (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
-  }
-  std::setlocale(LC_CTYPE, "C");
-  return utf8;
-}
+bool StandardOutputIsUtf8Terminal() { return isatty(fileno(stdout)) && cp866::LocaleIsUtf8(); }
 
 }  // namespace
 
@@ -381,7 +369,7 @@ StandardConsole::StandardConsole() : utf8_terminal_(StandardOutputIsUtf8Terminal
 
 void StandardConsole::Write(std::string_view bytes) {
   if (utf8_terminal_) {
-    std::string shown = Utf8FromCp866(bytes);
+    std::string shown = cp866::ToUtf8(bytes);
     std::fwrite(shown.data(), 1, shown.size(), stdout);
     return;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include "codepage/cp866.h"
 #include "test_support.h"
 
 namespace tc {
@@ -99,7 +100,7 @@ TEST(Diagnostics, ReportLinesAreCp866) {
 }
 
 // Every CP866 byte is shown as the character the C library's converter gives.
-TEST(Diagnostics, Utf8FromCp866AgreesWithIconvOnEveryByte) {
+TEST(Diagnostics, Cp866ToUtf8AgreesWithIconvOnEveryByte) {
   iconv_t converter = iconv_open("UTF-8", "CP866");
   if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP866 converter";
   for (int byte = 0; byte < 256; ++byte) {
@@ -110,7 +111,7 @@ TEST(Diagnostics, Utf8FromCp866AgreesWithIconvOnEveryByte) {
     std::size_t in_left = 1;
     std::size_t out_left = sizeof out;
     ASSERT_NE(iconv(converter, &in_next, &in_left, &out_next, &out_left), std::size_t(-1));
-    EXPECT_EQ(Utf8FromCp866(std::string(1, in[0])), std::string(out, out_next)) << byte;
+    EXPECT_EQ(cp866::ToUtf8(std::string(1, in[0])), std::string(out, out_next)) << byte;
   }
   iconv_close(converter);
 }
