@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace tc {
@@ -41,8 +42,14 @@ std::int64_t DigitsValue(std::uint64_t bytes, int count) {
 
 }  // namespace
 
+void TokenReader::Open(InputFile file, const Lexicon& lexicon) {
+  Open(std::move(file), &lexicon.lines);
+  lexicon_ = &lexicon;
+}
+
 void TokenReader::Open(InputFile file, const TokenLines* lines) {
   file_ = std::move(file);
+  lexicon_ = nullptr;
   line_ = 1;
   lines_ = lines;
   change_index_ = 0;
@@ -103,12 +110,41 @@ void TokenReader::ReadDigitsByteByByte(Token& token) {
   }
 }
 
+void TokenReader::CheckCode(const Token& token) const {
+  std::int64_t entries = 0;
+  switch (token.token_class) {
+    case kIdentifierClass:
+      entries = lexicon_->identifiers.size();
+      break;
+    case kNumberClass:
+      entries = lexicon_->numbers.size();
+      break;
+    case kLiteralClass:
+      entries = lexicon_->literals.size();
+      break;
+    case kWordClass:
+      entries = kKeywordCount;
+      break;
+    case kDelimiterClass:
+      entries = kDelimiterCount;
+      break;
+    default:
+      return;  // a class no caller takes for a list
+  }
+  if (token.number < 1 || token.number > entries) {
+    throw IoError{"damaged token bytes: the code " + std::string(1, token.token_class) +
+                  std::string(token.code()) + " is not in its list of " + std::to_string(entries) +
+                  " entries"};
+  }
+}
+
 void TokenReader::Read(Token& token) {
   ReadRecord(token);
   while (token.IsDelimiter(kLineEnd)) {
     ReadRecord(token);
     line_ = Wrapped(line_ + 1);
   }
+  if (lexicon_ != nullptr) CheckCode(token);
   if (tokens_read_++ == next_change_) FollowLineChange();
 }
 
