@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/file_snapshot.h"
 #include "tests/support/whole_file.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,8 @@ constexpr bool kMemoryBounds = true;
 #endif
 constexpr uid_t kNobody = 65534;
 
+using tc::test_support::Snapshot;
+using tc::test_support::TemporaryFilesLeft;
 using tc::test_support::WriteFile;
 // The bytes of a regular file, empty when it cannot be read or is something
 // else (a named pipe is never opened: that would wait for a writer).
@@ -862,35 +865,6 @@ std::optional<std::string> FullDevice() {
   close(fd);
   if (!full) return "/dev/full does not report a full device";
   return std::nullopt;
-}
-
-// The names of the hidden temporary files of a run still in "work".
-std::string TemporaryFilesLeft(const fs::path& work) {
-  std::string left;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(work, error)) {
-    std::string name = entry.path().filename().string();
-    if (name.size() > 4 && name[0] == '.' && name.substr(name.size() - 4) == ".tmp") {
-      left += name + " ";
-    }
-  }
-  return left;
-}
-
-// What a kept file is: its kind and, by kind, its bytes, the target of a
-// link or the entries of a directory.
-std::string Snapshot(const fs::path& path) {
-  std::error_code error;
-  fs::file_status status = fs::symlink_status(path, error);
-  std::string shot = std::to_string(static_cast<int>(status.type())) + ":";
-  if (fs::is_symlink(status)) return shot + fs::read_symlink(path, error).string();
-  if (fs::is_regular_file(status)) return shot + ReadFile(path);
-  if (fs::is_directory(status)) {
-    for (const auto& entry : fs::recursive_directory_iterator(path, error)) {
-      shot += entry.path().lexically_relative(path).string() + "=" + Snapshot(entry.path()) + ";";
-    }
-  }
-  return shot;
 }
 
 // A case is named by its name in test output, not by its bytes.
