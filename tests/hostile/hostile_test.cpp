@@ -358,7 +358,8 @@ std::string ManyIdentifiers(std::size_t count) {
 // the first use of one is reported on line 4.
 std::string ManyUndeclaredIdentifiers(std::size_t count) {
   std::string out = "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\n";
-  for (std::size_t i = 1; i <= count; ++i) out += "u" + std::to_string(i) + " := 1; ";
+  for (std::size_t i = 1; i <= count; ++i)
+    out.append("u").append(std::to_string(i)).append(" := 1; ");
   out += "\r\nEND.";
   return out;
 }
@@ -909,6 +910,129 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Hostile, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<HostileCase>& case_info) {
                            return std::string(case_info.param.name);
                          });
+
+// ---- Runs that meet in one directory, runs cut short ----
+
+// A compiler run started in "work", typing "typed"; its console and errors go
+// to files named after "tag" beside "work".
+pid_t StartIn(const std::string& binary, const fs::path& work, const std::string& typed,
+              const std::string& tag) {
+  fs::path side = work.parent_path();
+  WriteFile(side / (tag + ".in"), typed);
+  pid_t child = fork();
+  if (child == 0) {
+    int in = open((side / (tag + ".in")).c_str(), O_RDONLY);
+    int out = open((side / (tag + ".out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open((side / (tag + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || chdir(work.c_str()) != 0) _exit(125);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+// Waits for "child" until "deadline"; kills it past that. The wait status, or
+// nothing when it had to be killed.
+std::optional<int> WaitUntil(pid_t child, std::chrono::steady_clock::time_point deadline) {
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return status;
+}
+
+struct Compiled {
+  std::string tokens;
+  std::string assembly;
+};
+
+// One run of "source" alone in a fresh directory.
+Compiled CompileAlone(const std::string& source) {
+  TempDir dir;
+  fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  WriteFile(work / "source.pas", source);
+  RunResult run = RunIn(options.compiler, work, dir.path(), "source.pas\n", kQuick);
+  EXPECT_EQ(run.exit_code, 0) << run.console;
+  return {ReadFile(work / "Exit.txt"), ReadFile(work / "ExitAsm.asm")};
+}
+
+// Two students compiling different programs in one directory at once, over
+// and over: each run ends with its own result (or says I/O error), and the
+// files are always one run's whole result, never a mix or a part.
+TEST(SharedDirectory, ConcurrentRunsEachLeaveOneWholeResult) {
+  const std::string first =
+      "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 300) + "END.";
+  const std::string second = "VAR s: STRING;\r\nb: ARRAY[1..9] OF BYTE;\r\nBEGIN\r\n" +
+                             Repeat("s := \"hello\";\r\nWRITELN(s, b[3]);\r\n", 200) + "END.";
+  const Compiled expected[] = {CompileAlone(first), CompileAlone(second)};
+  ASSERT_NE(expected[0].assembly, expected[1].assembly);
+  TempDir dir;
+  fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  WriteFile(work / "first.pas", first);
+  WriteFile(work / "second.pas", second);
+  constexpr int kRounds = 60;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    auto deadline = std::chrono::steady_clock::now() + kQuickLimit;
+    pid_t runs[] = {StartIn(options.compiler, work, "first.pas\n", "first"),
+                    StartIn(options.compiler, work, "second.pas\n", "second")};
+    for (int i = 0; i < 2; ++i) {
+      std::optional<int> status = WaitUntil(runs[i], deadline);
+      ASSERT_TRUE(status) << "a run did not end within " << kQuickLimit.count() << " s";
+      ASSERT_TRUE(WIFEXITED(*status)) << "a run ended by signal " << WTERMSIG(*status);
+      std::string errors = ReadFile(dir.path() / (i == 0 ? "first.err" : "second.err"));
+      int code = WEXITSTATUS(*status);
+      EXPECT_TRUE(code == 0 || (code == 2 && errors.find("I/O error") != std::string::npos))
+          << "exit code " << code << ", stderr: " << errors;
+    }
+    std::string assembly = ReadFile(work / "ExitAsm.asm");
+    EXPECT_TRUE(assembly == expected[0].assembly || assembly == expected[1].assembly)
+        << "ExitAsm.asm is neither program's output (" << assembly.size() << " bytes)";
+    std::string tokens = ReadFile(work / "Exit.txt");
+    EXPECT_TRUE(tokens == expected[0].tokens || tokens == expected[1].tokens);
+    EXPECT_EQ(ReadFile(work / "Error.lst"), "");
+    EXPECT_EQ(TemporaryFilesLeft(work), "");
+    if (HasFailure()) break;
+  }
+}
+
+// Ctrl-C while a large output is being written: the run ends by the signal,
+// as before, and takes its temporary file with it.
+TEST(Interrupted, RunLeavesNoTemporaryFile) {
+  TempDir dir;
+  fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  WriteFile(work / "source.pas",
+            "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 400'000) + "END.");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  pid_t run = StartIn(options.compiler, work, "source.pas\n", "run");
+  bool interrupted = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (TemporaryFilesLeft(work).find("ExitAsm.asm") != std::string::npos) {
+      kill(run, SIGINT);
+      interrupted = true;
+      break;
+    }
+    int status = 0;
+    if (waitpid(run, &status, WNOHANG) != 0) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::optional<int> status = WaitUntil(run, deadline);
+  ASSERT_TRUE(status || !interrupted) << "the run did not end after SIGINT";
+  if (!interrupted) GTEST_SKIP() << "the run ended before its output file was seen";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT);
+  EXPECT_EQ(TemporaryFilesLeft(work), "");
+}
 
 }  // namespace
 
