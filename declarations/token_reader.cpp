@@ -105,7 +105,8 @@ void TokenReader::ReadDigitsByteByByte(Token& token) {
     char digit = *file_.cursor();
     file_.Skip(file_.cursor() + 1);
     if (token.length < Token::kMaxDigits) token.digits[token.length++] = digit;
-    if (token.number < kSaturated) token.number = token.number * 10 + (digit - '0');
+    // Past a tenth of the cap the next digit could overflow: the value stays at the cap.
+    token.number = token.number < kSaturated / 10 ? token.number * 10 + (digit - '0') : kSaturated;
     Buffer();
   }
 }

@@ -100,6 +100,15 @@ std::string TemporaryNameFor(const std::string& name, unsigned attempt) {
          std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
 }
 
+// What a file that is not a regular file is, for a message.
+const char* NotRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory, not a regular file";
+  if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  return "it is not a regular file";
+}
+
 }  // namespace
 
 EntryKind KindOfEntry(const std::string& name) {
@@ -114,10 +123,10 @@ EntryKind KindOfEntry(const std::string& name) {
 }
 
 void CheckReplaceable(const std::string& name) {
-  if (KindOfEntry(name) == EntryKind::kOther) {
-    throw IoError{"cannot write \"" + name +
-                  "\": it is not a regular file (a directory, a named pipe or a device)"};
-  }
+  if (KindOfEntry(name) != EntryKind::kOther) return;
+  struct stat info {};
+  lstat(name.c_str(), &info);
+  throw IoError{"cannot write \"" + name + "\": " + NotRegular(info.st_mode)};
 }
 
 bool IdentityOfEntry(const std::string& name, FileIdentity& identity) {
@@ -217,8 +226,7 @@ std::string ReadRegularFile(const std::string& name, std::size_t limit) {
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw IoError{"cannot read \"" + name + "\": it is not a regular file" +
-                  (S_ISDIR(info.st_mode) ? " but a directory" : "")};
+    throw IoError{"cannot read \"" + name + "\": " + NotRegular(info.st_mode)};
   }
   auto too_large = [&] {
     ::close(fd);
