@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -109,6 +110,22 @@ const char* NotRegular(mode_t mode) {
   return "it is not a regular file";
 }
 
+// Gives the file "from" the name "to" in one step, replacing what was there;
+// false (with errno) when that failed. Where the system can, the two entries
+// are exchanged and the old one then removed: a plain rename over a file makes
+// ext4 write the new file's data out at once (about a millisecond for each
+// file of a run), an exchange does not. Either way "to" never goes missing.
+bool RenameOver(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(from.c_str());  // the old file, or link, now under the temporary name
+    return true;
+  }
+  if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return false;
+#endif
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 EntryKind KindOfEntry(const std::string& name) {
@@ -180,7 +197,7 @@ void FileReplacement::Commit() {
     Discard();
     throw;
   }
-  if (std::rename(temporary_.c_str(), name_.c_str()) != 0) {
+  if (!RenameOver(temporary_, name_)) {
     int error = errno;
     Discard();
     Fail("cannot write", name_, error);
