@@ -444,6 +444,9 @@ void ExpectRegularFixedFiles(const RunResult& run) {
   }
 }
 
+// After a refusal before the prompt: nothing was asked.
+void ExpectNoPrompt(const RunResult& run) { EXPECT_EQ(run.console, "") << "the prompt was shown"; }
+
 const Environment kQuick{.time_limit = kQuickLimit};
 // Quick, and within 256 MB: an endless file must not be read whole.
 const Environment kQuickAndSmall{.memory_limit = 256 << 20, .time_limit = kQuickLimit};
@@ -752,18 +755,21 @@ std::vector<HostileCase> Cases() {
        .console = kIoError,
        .dos = kIoError,
        .environment = kQuick,
+       .check = ExpectNoPrompt,
        .kept = {"ExitAsm.asm", "source.pas"}},
       {.name = "TokenFileIsANamedPipe",
        .setup = [](const fs::path& work) { return MakeFifo(work, "Exit.txt"); },
        .console = kIoError,
        .dos = kIoError,
        .environment = kQuick,
+       .check = ExpectNoPrompt,
        .kept = {"Exit.txt", "source.pas"}},
       {.name = "ListingFileIsANamedPipe",
        .setup = [](const fs::path& work) { return MakeFifo(work, "Error.lst"); },
        .console = kIoError,
        .dos = kIoError,
        .environment = kQuick,
+       .check = ExpectNoPrompt,
        .kept = {"Error.lst", "source.pas"}},
       {.name = "OutputIsANullDeviceNode",
        .setup =
@@ -776,6 +782,7 @@ std::vector<HostileCase> Cases() {
        .console = kIoError,
        .dos = kIoError,
        .environment = kQuick,
+       .check = ExpectNoPrompt,
        .unavailable = DeviceNodes,
        .kept = {"ExitAsm.asm"}},
       {.name = "OutputIsADirectoryWithFiles",
@@ -788,6 +795,7 @@ std::vector<HostileCase> Cases() {
        .console = kIoError,
        .dos = kIoError,
        .environment = kQuick,
+       .check = ExpectNoPrompt,
        .kept = {"ExitAsm.asm"}},
       // An I/O error leaves no ExitAsm.asm that looks complete, not even the
       // one an earlier run left.
@@ -800,6 +808,22 @@ std::vector<HostileCase> Cases() {
        .console = kIoError,
        .dos = kIoError,
        .environment = {.file_limit = 1024, .time_limit = kQuickLimit}},
+      // A diagnostic before pass 3 leaves ExitAsm.asm empty, also when an
+      // earlier run left a complete one.
+      {.name = "DiagnosticAfterASuccessfulRun",
+       .setup =
+           [](const fs::path& work) {
+             WriteFile(work / "ExitAsm.asm", std::string("; an earlier run\r\n") + kEndDirective);
+             return TypeSource(work, "VAR a: INTEGER;\r\nBEGIN\r\na := 1 # 2;\r\nEND.");
+           },
+       .console = {Kind::kDiagnostic, 9, 3},
+       .dos = {Kind::kDiagnostic, 9, 3},
+       .environment = kQuick,
+       .check =
+           [](const RunResult& run) {
+             EXPECT_TRUE(fs::is_regular_file(run.directory / "ExitAsm.asm"));
+             EXPECT_EQ(ReadFile(run.directory / "ExitAsm.asm"), "");
+           }},
       {.name = "NamedPipeBesideAnEarlierOutput",
        .setup =
            [](const fs::path& work) {
@@ -809,6 +833,7 @@ std::vector<HostileCase> Cases() {
        .console = kIoError,
        .dos = kIoError,
        .environment = kQuick,
+       .check = ExpectNoPrompt,
        .kept = {"Exit.txt"}},
   };
 }
