@@ -32,8 +32,8 @@ class FixedFiles {
     for (const std::string* name : kFixedFiles) workspace_.CheckReplaceable(*name);
   }
 
-  // Whether "source" is one of the three files; that one is then kept.
-  bool Hold(const InputFile& source) {
+  // Whether one of the three files is the source itself; that one is then kept.
+  bool HoldsSource(const InputFile& source) {
     for (const std::string* name : kFixedFiles) {
       if (workspace_.IsFileAt(source, *name)) kept_ = name;
     }
@@ -112,7 +112,7 @@ std::optional<InputFile> AskForSource(Workspace& workspace, Console& console) {
 void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& options,
                FixedFiles& files, std::string& tokens) {
   std::optional<InputFile> source = AskForSource(workspace, console);
-  if (!source || files.Hold(*source)) ReportError(kFileNotFound, 0);
+  if (!source || files.HoldsSource(*source)) ReportError(kFileNotFound, 0);
   Lexicon lexicon;
   WriteFile(OutputFile(&tokens), [&](OutputFile& out) { ScanSource(*source, out, lexicon); });
   source->Close();
