@@ -62,6 +62,11 @@ std::int64_t CountLineEnds(const char* from, const char* to, char& previous) {
 // The scanner counts source lines as an editor does (CR LF, a lone LF and a
 // lone CR each end one), also inside comments and literals, and notes in
 // lexicon.lines where a token's line differs from what the R22 records give.
+//
+// A watching scanner (the scan again after a diagnostic) also keeps count of
+// byte offsets, to note where the watched tokens lie; the compilation's own
+// scan does not pay for that.
+template <bool kWatching>
 class Scanner {
  public:
   Scanner(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch)
@@ -80,7 +85,7 @@ class Scanner {
     lexicon_.lines.changes.clear();
     while (HasCharacter(0)) {
       if (looked_ahead_ && !HasCharacter(1)) {
-        token_start_ = Offset(source_.cursor());
+        if constexpr (kWatching) token_start_ = Offset(source_.cursor());
         if (Current() == '.') WriteToken(kDelimiterClass, kPeriod);
         if (EndsLine(Current(), 0)) CountUnmarkedLineEnds(1);
         break;
@@ -93,7 +98,7 @@ class Scanner {
 
  private:
   void ScanToken() {
-    token_start_ = Offset(source_.cursor());
+    if constexpr (kWatching) token_start_ = Offset(source_.cursor());
     char c = Current();
     if (IsBlank(c)) {
       ScanBlanks();
@@ -245,6 +250,7 @@ class Scanner {
 
   // Reads more of the source, keeping count of where the buffer starts.
   bool ReadMore() {
+    if constexpr (!kWatching) return source_.ReadMore();
     buffer_offset_ = Offset(source_.cursor());
     bool more = source_.ReadMore();
     buffer_start_ = source_.cursor();
@@ -318,14 +324,14 @@ class Scanner {
   // R22 records before it give.
   void WriteToken(char token_class, std::int64_t code) {
     if (correction_ != noted_correction_) NoteLine();
-    if (watch_ != nullptr) NoteSpan(tokens_written_);
+    if constexpr (kWatching) NoteSpan(tokens_written_);
     ++tokens_written_;
     WriteRecord(token_class, code);
   }
 
   // Where the token "index" lies, when it is one of those watched.
   void NoteSpan(std::uint64_t index) {
-    if (watch_ == nullptr || index - watch_->first > 1) return;
+    if (!kWatching || index - watch_->first > 1) return;
     std::uint64_t end = Offset(source_.cursor());
     watch_->spans[index - watch_->first] =
         TokenSpans::Span{token_start_, end > token_start_ ? end : token_start_ + 1};
@@ -369,19 +375,28 @@ class Scanner {
   std::int64_t noted_correction_ = 0;  // the correction of the last entry of lexicon.lines
 };
 
-}  // namespace
-
-void ScanSource(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch) {
-  Scanner scanner(source, tokens, lexicon, watch);
+template <bool kWatching>
+void Scan(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch) {
+  Scanner<kWatching> scanner(source, tokens, lexicon, watch);
   try {
     scanner.Run();
   } catch (Diagnostic& diagnostic) {
     diagnostic.token = scanner.tokens_written();
     scanner.NoteUnfinishedToken();
-    if (watch != nullptr) watch->scanned = scanner.offset();
+    if constexpr (kWatching) watch->scanned = scanner.offset();
     throw;
   }
-  if (watch != nullptr) watch->scanned = scanner.offset();
+  if constexpr (kWatching) watch->scanned = scanner.offset();
+}
+
+}  // namespace
+
+void ScanSource(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch) {
+  if (watch != nullptr) {
+    Scan<true>(source, tokens, lexicon, watch);
+  } else {
+    Scan<false>(source, tokens, lexicon, nullptr);
+  }
 }
 
 }  // namespace tc

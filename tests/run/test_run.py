@@ -123,5 +123,58 @@ class RunCommand(unittest.TestCase):
         self.assertIn("    ^[[2J a := 1;^G\n    ^~\n", shown)
 
 
+@unittest.skipUnless(os.environ.get("BUILD_DIR"), "needs BUILD_DIR with the compiler")
+class CompilerPlaceFile(unittest.TestCase):
+    """compiler --diagnostic-json: asked for, a JSON file beside a console
+    that stays byte for byte; never a fixed file."""
+
+    def setUp(self):
+        directory = tempfile.TemporaryDirectory()
+        self.addCleanup(directory.cleanup)
+        self.dir = directory.name
+        self.compiler = os.path.join(os.environ["BUILD_DIR"], "compiler")
+
+    def compile(self, source, *arguments):
+        with open(os.path.join(self.dir, "prog.pas"), "wb") as f:
+            f.write(source)
+        return subprocess.run([self.compiler, *arguments], cwd=self.dir, input=b"prog.pas\n",
+                              capture_output=True, timeout=30)
+
+    def place(self):
+        with open(os.path.join(self.dir, "place.json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def test_the_console_stays_and_the_place_names_both_tokens(self):
+        source = b"VAR a: INTEGER;\nBEGIN\n  a := 1\n  a := 2;\nEND.\n"
+        plain = self.compile(source)
+        asked = self.compile(source, "--diagnostic-json", "place.json")
+        self.assertEqual((asked.returncode, asked.stdout, asked.stderr),
+                         (plain.returncode, plain.stdout, plain.stderr))
+        self.assertEqual(self.place(), {"exit": 1, "code": 16, "line": 4,
+                                        "found": {"line": 4, "column": 3, "text": "a"},
+                                        "previous": {"line": 3, "column": 8, "text": "1"}})
+
+    def test_a_compiled_program_and_a_missing_source(self):
+        self.assertEqual(self.compile(b"BEGIN WRITELN(1); END.", "--diagnostic-json", "place.json")
+                         .returncode, 0)
+        self.assertEqual(self.place(), {"exit": 0, "code": 0})
+        os.remove(os.path.join(self.dir, "prog.pas"))
+        missing = subprocess.run([self.compiler, "--diagnostic-json", "place.json"], cwd=self.dir,
+                                 input=b"prog.pas\n", capture_output=True, timeout=30)
+        self.assertEqual(missing.returncode, 1)
+        self.assertEqual(self.place(), {"exit": 1, "code": 1, "line": 0})
+
+    def test_a_fixed_file_is_refused_before_anything_is_written(self):
+        for name in ("Exit.txt", "ExitAsm.asm", "Error.lst", ""):
+            with self.subTest(name):
+                refused = self.compile(b"BEGIN END.", "--diagnostic-json", name)
+                self.assertEqual(refused.returncode, 2)
+                self.assertEqual(sorted(os.listdir(self.dir)), ["prog.pas"])
+
+    def test_the_help_names_the_option(self):
+        shown = subprocess.run([self.compiler, "--help"], capture_output=True, timeout=30).stdout
+        self.assertIn(b"--diagnostic-json FILE", shown)
+
+
 if __name__ == "__main__":
     unittest.main()
