@@ -70,11 +70,13 @@ int RunCompiler(Workspace& workspace, Console& console, const CompilerOptions& o
   std::string source_name;
   try {
     Compile(workspace, console, options, source_name);
+    if (options.diagnostic_place != nullptr) options.diagnostic_place->source_name = source_name;
     return kExitSuccess;
   } catch (const Diagnostic& diagnostic) {
     console.Write(ReportLine(diagnostic));
     if (options.diagnostic_place != nullptr) {
       *options.diagnostic_place = LocateDiagnostic(workspace, source_name, diagnostic);
+      options.diagnostic_place->source_name = source_name;
     }
     return kExitDiagnostic;
   } catch (const IoError& error) {

@@ -24,6 +24,7 @@ struct TokenPlace {
 struct DiagnosticPlace {
   ErrorCode code = 0;  // 0: the compilation ended without a diagnostic
   LineNumber line = 0;
+  std::string source_name;  // as typed at the prompt (not part of the JSON)
   // Known when the diagnostic was raised at a token on its own line (not,
   // say, for the file not found or a program too large as a whole).
   std::optional<TokenPlace> found;

@@ -3,6 +3,7 @@
 // --help and --version only print; --diagnostic-json FILE also writes where a
 // diagnostic was raised to FILE; any other argument is refused before a file
 // is touched.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,6 +68,15 @@ bool IsHelp(const char* argument) {
 }
 bool IsVersion(const char* argument) { return std::strcmp(argument, "--version") == 0; }
 
+// Whether "name" may be replaced by the place file: absent, a regular file or
+// a symbolic link (replaced itself; its target is untouched), never a
+// directory, a device or a pipe.
+bool IsReplaceable(const char* name) {
+  struct stat status;
+  if (lstat(name, &status) != 0) return true;
+  return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
+}
+
 bool IsFixedFile(const char* name) {
   for (const char* fixed : {"Error.lst", "Exit.txt", "ExitAsm.asm"}) {
     if (std::strcmp(name, fixed) == 0) return true;
@@ -79,7 +89,7 @@ bool IsFixedFile(const char* name) {
 int HandleArguments(int argc, char** argv, const char*& place_file) {
   if (argc == 1) return -1;
   if (argc == 3 && std::strcmp(argv[1], "--diagnostic-json") == 0) {
-    if (argv[2][0] == '\0' || IsFixedFile(argv[2])) {
+    if (argv[2][0] == '\0' || IsFixedFile(argv[2]) || !IsReplaceable(argv[2])) {
       std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, argv[2]);
       return kUsageExit;
     }
@@ -99,6 +109,13 @@ int HandleArguments(int argc, char** argv, const char*& place_file) {
                kProgram, refused);
   PrintUsage(stderr);
   return kUsageExit;
+}
+
+bool IsSameFile(const char* a, const std::string& b) {
+  struct stat first;
+  struct stat second;
+  return !b.empty() && stat(a, &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // Replaces "name" with "text" at once: written beside it, then renamed.
@@ -127,7 +144,13 @@ int main(int argc, char** argv) {
   if (place_file != nullptr) options.diagnostic_place = &place;
   int code = tc::RunCompiler(workspace, console, options);
   std::fflush(stdout);
-  if (place_file != nullptr && !WriteWhole(place_file, tc::DiagnosticPlaceJson(place, code))) {
+  if (place_file == nullptr) return code;
+  if (IsSameFile(place_file, place.source_name)) {
+    std::fprintf(stderr, "%s: I/O error: \"%s\" is the source; nothing written there\n", kProgram,
+                 place_file);
+    return tc::kExitIoError;
+  }
+  if (!WriteWhole(place_file, tc::DiagnosticPlaceJson(place, code))) {
     std::fprintf(stderr, "%s: I/O error: cannot write \"%s\"\n", kProgram, place_file);
     return tc::kExitIoError;
   }

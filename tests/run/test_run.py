@@ -165,11 +165,20 @@ class CompilerPlaceFile(unittest.TestCase):
         self.assertEqual(self.place(), {"exit": 1, "code": 1, "line": 0})
 
     def test_a_fixed_file_is_refused_before_anything_is_written(self):
-        for name in ("Exit.txt", "ExitAsm.asm", "Error.lst", ""):
+        os.mkdir(os.path.join(self.dir, "folder"))
+        os.mkfifo(os.path.join(self.dir, "pipe"))
+        for name in ("Exit.txt", "ExitAsm.asm", "Error.lst", "", "folder", "pipe", "/dev/null"):
             with self.subTest(name):
                 refused = self.compile(b"BEGIN END.", "--diagnostic-json", name)
                 self.assertEqual(refused.returncode, 2)
-                self.assertEqual(sorted(os.listdir(self.dir)), ["prog.pas"])
+                self.assertEqual(sorted(os.listdir(self.dir)), ["folder", "pipe", "prog.pas"])
+
+    def test_the_source_is_never_the_place_file(self):
+        source = b"BEGIN\n  x := 1;\nEND.\n"
+        refused = self.compile(source, "--diagnostic-json", "prog.pas")
+        self.assertEqual(refused.returncode, 2)
+        with open(os.path.join(self.dir, "prog.pas"), "rb") as f:
+            self.assertEqual(f.read(), source)
 
     def test_the_help_names_the_option(self):
         shown = subprocess.run([self.compiler, "--help"], capture_output=True, timeout=30).stdout
