@@ -31,6 +31,7 @@ constexpr const char* kBuild = "the console build, with 32-bit counters";
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: %s\n"
+               "       %s --diagnostic-json FILE\n"
                "       %s --help | --version\n"
                "Compiles one program of the teaching language into an assembly program\n"
                "for 16-bit DOS (MASM/TASM syntax); %s.\n"
@@ -58,7 +59,7 @@ void PrintUsage(std::FILE* to) {
                "\n"
                "The language, its statements, its traps and all 33 messages explained:\n"
                "docs/LANGUAGE.md. To compile, assemble and run at once: scripts/run PROG.pas\n",
-               kProgram, kProgram, kBuild);
+               kProgram, kProgram, kProgram, kBuild);
 }
 
 constexpr int kUsageExit = 2;
