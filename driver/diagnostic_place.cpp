@@ -109,7 +109,12 @@ DiagnosticPlace LocateDiagnostic(Workspace& workspace, const std::string& source
     ScanWatching(*source, watch);
     source = workspace.Open(source_name);
     if (!source) return place;
-    bytes = ReadUpTo(*source, watch.scanned);
+    // One byte more: a last line end that the scan looked at and dropped
+    // still ends its line.
+    bytes = ReadUpTo(*source, watch.scanned + 1);
+    if (bytes.size() > watch.scanned && bytes.back() != '\r' && bytes.back() != '\n') {
+      bytes.pop_back();
+    }
   } catch (const IoError&) {
     return place;  // the source cannot be read again: the line alone
   }
@@ -122,7 +127,11 @@ DiagnosticPlace LocateDiagnostic(Workspace& workspace, const std::string& source
   }
   if (found.line != diagnostic.line) return place;  // not raised at a token
   place.found = found;
-  if (found_at == 1 && watch.spans[0]) place.previous = TokenAt(bytes, *watch.spans[0]);
+  if (found_at == 1 && watch.spans[0]) {
+    place.previous = TokenAt(bytes, *watch.spans[0]);
+  } else if (found.end_of_file && watch.last) {
+    place.previous = TokenAt(bytes, *watch.last);  // the end of the file read more than once
+  }
   return place;
 }
 

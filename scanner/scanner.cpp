@@ -76,7 +76,9 @@ class Scanner {
   std::uint64_t tokens_written() const { return tokens_written_; }
   // Notes, when it is watched, what has been taken of the token being
   // scanned.
-  void NoteUnfinishedToken() { NoteSpan(tokens_written_); }
+  void NoteUnfinishedToken() {
+    if constexpr (kWatching) NoteSpan(tokens_written_, SpanSoFar());
+  }
   // The offset of the next byte to scan.
   std::uint64_t offset() const { return Offset(source_.cursor()); }
 
@@ -324,17 +326,24 @@ class Scanner {
   // R22 records before it give.
   void WriteToken(char token_class, std::int64_t code) {
     if (correction_ != noted_correction_) NoteLine();
-    if constexpr (kWatching) NoteSpan(tokens_written_);
+    if constexpr (kWatching) {
+      TokenSpans::Span span = SpanSoFar();
+      NoteSpan(tokens_written_, span);
+      watch_->last = span;
+    }
     ++tokens_written_;
     WriteRecord(token_class, code);
   }
 
   // Where the token "index" lies, when it is one of those watched.
-  void NoteSpan(std::uint64_t index) {
-    if (!kWatching || index - watch_->first > 1) return;
+  // What has been taken of the token being scanned (at least one byte).
+  TokenSpans::Span SpanSoFar() const {
     std::uint64_t end = Offset(source_.cursor());
-    watch_->spans[index - watch_->first] =
-        TokenSpans::Span{token_start_, end > token_start_ ? end : token_start_ + 1};
+    return TokenSpans::Span{token_start_, end > token_start_ ? end : token_start_ + 1};
+  }
+  // Notes the span of the token "index" when it is one of those watched.
+  void NoteSpan(std::uint64_t index, const TokenSpans::Span& span) {
+    if (index - watch_->first <= 1) watch_->spans[index - watch_->first] = span;
   }
 
   // The next token (or the end of the file) is on a line of its own count.

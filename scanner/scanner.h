@@ -42,6 +42,7 @@ struct TokenSpans {
   std::uint64_t first = 0;
   std::optional<Span> spans[2];
   std::uint64_t scanned = 0;  // the offset where the scan stopped
+  std::optional<Span> last;   // the last token written
 };
 
 // Scans the whole source; a lexical error ends the compilation with its

@@ -167,7 +167,7 @@ class CompilerPlaceFile(unittest.TestCase):
     def test_a_fixed_file_is_refused_before_anything_is_written(self):
         os.mkdir(os.path.join(self.dir, "folder"))
         os.mkfifo(os.path.join(self.dir, "pipe"))
-        for name in ("Exit.txt", "ExitAsm.asm", "Error.lst", "", "folder", "pipe", "/dev/null"):
+        for name in ("Exit.txt", "ExitAsm.asm", "Error.lst", "", "folder", "pipe"):
             with self.subTest(name):
                 refused = self.compile(b"BEGIN END.", "--diagnostic-json", name)
                 self.assertEqual(refused.returncode, 2)

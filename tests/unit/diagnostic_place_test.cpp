@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                   6, Token{6, 5, ":="}, Token{6, 3, "a"}},
         PlaceCase{"EndOfTheFile", "BEGIN\n  WRITELN(1);\n", 15, 3, Token{3, 1, ""},
                   Token{2, 13, ";"}},
+        PlaceCase{"EndOfTheFileAfterADroppedLineEnd", "BEGIN\n  WRITELN(1);\nEND\n", 15, 4,
+                  Token{4, 1, ""}, Token{3, 1, "END"}},
         PlaceCase{"DollarStaysOnItsLine", "BEGIN $ WRITELN;\nEND.", 22, 1, Token{1, 16, ";"},
                   Token{1, 9, "WRITELN"}},
         // No token: the source is missing (an empty text stands for none).
