@@ -105,9 +105,12 @@ class RunCommand(unittest.TestCase):
                 ("picture.png", "picture.png is not a text file"),
                 ("notepad.pas", "notepad.pas is UTF-16 text"),
                 ("euro.pas", 'euro.pas: line 1: "€" has no form in code page 866')]
+        self.file("notes.txt", "keep me")
+        self.file("prog.pas", "BEGIN WRITELN(1); END.")
+        rows.append((["--work", "notes.txt", "prog.pas"], "--work notes.txt is not a directory"))
         for name, message in rows:
             with self.subTest(name):
-                result = run([name], self.dir)
+                result = run(name if isinstance(name, list) else [name], self.dir)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 self.assertIn(message, result.stderr.decode("utf-8"))
