@@ -252,11 +252,14 @@ class Scanner {
 
   // Reads more of the source, keeping count of where the buffer starts.
   bool ReadMore() {
-    if constexpr (!kWatching) return source_.ReadMore();
-    buffer_offset_ = Offset(source_.cursor());
-    bool more = source_.ReadMore();
-    buffer_start_ = source_.cursor();
-    return more;
+    if constexpr (kWatching) {
+      buffer_offset_ = Offset(source_.cursor());
+      bool more = source_.ReadMore();
+      buffer_start_ = source_.cursor();
+      return more;
+    } else {
+      return source_.ReadMore();
+    }
   }
   // The offset in the source of a buffered byte.
   std::uint64_t Offset(const char* p) const {
@@ -335,7 +338,6 @@ class Scanner {
     WriteRecord(token_class, code);
   }
 
-  // Where the token "index" lies, when it is one of those watched.
   // What has been taken of the token being scanned (at least one byte).
   TokenSpans::Span SpanSoFar() const {
     std::uint64_t end = Offset(source_.cursor());
