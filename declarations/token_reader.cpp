@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "support/diagnostics.h"
+
 namespace tc {
 namespace {
 
@@ -42,12 +44,15 @@ std::int64_t DigitsValue(std::uint64_t bytes, int count) {
 
 }  // namespace
 
+TokenReader::~TokenReader() { ForgetTokenCount(&tokens_read_); }
+
 void TokenReader::Open(InputFile file, const Lexicon& lexicon) {
   Open(std::move(file), &lexicon.lines);
   lexicon_ = &lexicon;
 }
 
 void TokenReader::Open(InputFile file, const TokenLines* lines) {
+  FollowTokenCount(&tokens_read_);
   file_ = std::move(file);
   lexicon_ = nullptr;
   line_ = 1;

@@ -97,11 +97,11 @@ void WriteFile(OutputFile out, Write write) {
   out.Close();
 }
 
-// The source named at the prompt, or nothing when it cannot be opened.
-std::optional<InputFile> AskForSource(Workspace& workspace, Console& console) {
+// The source named at the prompt (its name kept in "name"), or nothing when
+// it cannot be opened.
+std::optional<InputFile> AskForSource(Workspace& workspace, Console& console, std::string& name) {
   console.Clear();
   console.Write("Input file name\r\n");
-  std::string name;
   console.ReadLine(name);
   if (name.size() > kMaxFileName) name.resize(kMaxFileName);
   return workspace.Open(name);
@@ -110,8 +110,8 @@ std::optional<InputFile> AskForSource(Workspace& workspace, Console& console) {
 // The three passes, from the prompt on; pass 1's tokens are kept in "tokens",
 // which passes 2 and 3 read.
 void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& options,
-               FixedFiles& files, std::string& tokens) {
-  std::optional<InputFile> source = AskForSource(workspace, console);
+               FixedFiles& files, std::string& tokens, std::string& source_name) {
+  std::optional<InputFile> source = AskForSource(workspace, console, source_name);
   if (!source || files.HoldsSource(*source)) ReportError(kFileNotFound, 0);
   Lexicon lexicon;
   WriteFile(OutputFile(&tokens), [&](OutputFile& out) { ScanSource(*source, out, lexicon); });
@@ -124,13 +124,14 @@ void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& op
   });
 }
 
-void Compile(Workspace& workspace, Console& console, const CompilerOptions& options) {
+void Compile(Workspace& workspace, Console& console, const CompilerOptions& options,
+             std::string& source_name) {
   FixedFiles files(workspace);
   std::string tokens;
   try {
     files.CheckNames();
     try {
-      RunPasses(workspace, console, options, files, tokens);
+      RunPasses(workspace, console, options, files, tokens, source_name);
     } catch (const Diagnostic&) {
       files.Finish(tokens);
       throw;
@@ -146,11 +147,18 @@ void Compile(Workspace& workspace, Console& console, const CompilerOptions& opti
 
 int RunCompiler(Workspace& workspace, Console& console, const CompilerOptions& options) {
   console.Clear();
+  if (options.diagnostic_place != nullptr) *options.diagnostic_place = DiagnosticPlace{};
+  std::string source_name;
   try {
-    Compile(workspace, console, options);
+    Compile(workspace, console, options, source_name);
+    if (options.diagnostic_place != nullptr) options.diagnostic_place->source_name = source_name;
     return kExitSuccess;
   } catch (const Diagnostic& diagnostic) {
     console.Write(ReportLine(diagnostic));
+    if (options.diagnostic_place != nullptr) {
+      *options.diagnostic_place = LocateDiagnostic(workspace, source_name, diagnostic);
+      options.diagnostic_place->source_name = source_name;
+    }
     return kExitDiagnostic;
   } catch (const IoError& error) {
     console.WriteError("I/O error: " + error.message + "\n");
