@@ -42,8 +42,8 @@ struct FileIdentity {
 bool IdentityOfEntry(const std::string& name, FileIdentity& identity);
 
 // A new version of the file "name", written under a temporary name in the same
-// directory and given the name only by Commit, in one rename: a reader of
-// "name" sees the old file or the new one, never a part. Until then nothing
+// directory and given the name only by Commit, in one step: a reader of
+// "name" sees the old file or the new one, never a part, and never no file. Until then nothing
 // at "name" is touched; destroyed uncommitted, the temporary file is removed.
 // The temporary file is also removed when the process is ended by SIGINT,
 // SIGTERM or SIGHUP.
@@ -61,8 +61,9 @@ class FileReplacement {
   // The open descriptor of the temporary file, handed over: the caller closes
   // it (before Commit). -1 once taken.
   int TakeDescriptor();
-  // Renames the temporary file over "name" (after checking once more that the
-  // name may be replaced); throws IoError, in which case it is removed.
+  // Gives the temporary file the name "name", replacing what was there (after
+  // checking once more that the name may be replaced); throws IoError, in
+  // which case the temporary file is removed.
   void Commit();
   // Removes the temporary file; "name" stays as it was.
   void Discard() noexcept;
