@@ -115,7 +115,7 @@ void CompileBlock(CodeGenerator& g) {
 }
 
 void CompileBody(CodeGenerator& g, InputFile tokens) {
-  g.reader.Open(std::move(tokens), &g.lexicon.lines);
+  g.reader.Open(std::move(tokens), g.lexicon);
   g.Next();
   if (!FindFirstBegin(g)) g.Fail(kNoBegin);
   g.need_next_token = true;
