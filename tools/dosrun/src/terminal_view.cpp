@@ -15,6 +15,7 @@
 #include "machine.hpp"
 #include "picture.hpp"
 #include "screen_image.hpp"
+#include "terminal_guard.hpp"
 
 namespace dosrun {
 namespace {
@@ -25,42 +26,17 @@ constexpr int kMaxColumns = 80;
 const char kNotice[] =
     "graphics mode 320x200, 256 colours: dosrun --window shows it, --png FILE saves it";
 
-// What a signal handler needs to give the terminal back, set before the
-// handlers are installed and read by them only.
-struct Restore {
-  int in_fd = -1;
-  bool raw = false;
-  termios saved{};
-  int out_fd = -1;
-};
-Restore restore;
-const char kRestoreText[] = "\x1b[0m\x1b[?25h\r\n";
 volatile sig_atomic_t interrupted = 0;
 volatile sig_atomic_t resized = 0;
-
-const int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGPIPE};
-struct sigaction previous[sizeof kFatalSignals / sizeof kFatalSignals[0] + 2];
-
-// Only async-signal-safe calls: the handlers use it too.
-void RestoreTerminal() {
-  if (restore.out_fd >= 0) {
-    ssize_t ignored = write(restore.out_fd, kRestoreText, sizeof kRestoreText - 1);
-    (void)ignored;
-  }
-  if (restore.raw) tcsetattr(restore.in_fd, TCSANOW, &restore.saved);
-}
-
-void OnFatalSignal(int number) {
-  RestoreTerminal();
-  signal(number, SIG_DFL);
-  raise(number);
-}
+struct sigaction previous_interrupt, previous_resize;
 
 // The first Ctrl-C (a SIGINT where the terminal still makes one) ends the run
 // through the pulse; a second one ends the process at once.
 void OnInterrupt(int number) {
   if (interrupted) {
-    OnFatalSignal(number);
+    terminal_guard::Restore();
+    signal(number, SIG_DFL);
+    raise(number);
     return;
   }
   interrupted = 1;
@@ -77,17 +53,13 @@ void Install(int number, void (*handler)(int), struct sigaction* old) {
 }
 
 void InstallHandlers() {
-  size_t n = 0;
-  for (int number : kFatalSignals) Install(number, OnFatalSignal, &previous[n++]);
-  Install(SIGINT, OnInterrupt, &previous[n++]);
-  Install(SIGWINCH, OnResize, &previous[n++]);
+  Install(SIGINT, OnInterrupt, &previous_interrupt);
+  Install(SIGWINCH, OnResize, &previous_resize);
 }
 
 void RemoveHandlers() {
-  size_t n = 0;
-  for (int number : kFatalSignals) sigaction(number, &previous[n++], nullptr);
-  sigaction(SIGINT, &previous[n++], nullptr);
-  sigaction(SIGWINCH, &previous[n++], nullptr);
+  sigaction(SIGINT, &previous_interrupt, nullptr);
+  sigaction(SIGWINCH, &previous_resize, nullptr);
 }
 
 // The ANSI colour number of a CGA colour (which counts blue as 1, ANSI red).
@@ -192,20 +164,9 @@ void TerminalView::Start(Machine& machine) {
       colours && (std::strcmp(colours, "truecolor") == 0 || std::strcmp(colours, "24bit") == 0);
   interrupted = 0;
   resized = 0;
-  restore = Restore{};
-  if (isatty(in_fd_) && tcgetattr(in_fd_, &restore.saved) == 0) {
-    termios raw = restore.saved;
-    raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT));
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    if (tcsetattr(in_fd_, TCSANOW, &raw) == 0) {
-      raw_keys_ = true;
-      restore.raw = true;
-      restore.in_fd = in_fd_;
-    }
-  }
-  restore.out_fd = out_fd_;
+  raw_keys_ = terminal_guard::MakeRaw(in_fd_, ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT,
+                                      ICANON | ECHO | ISIG | IEXTEN);
+  terminal_guard::ResetScreenOn(out_fd_);
   InstallHandlers();
   started_ = true;
   // The terminal's lines go up into its scroll-back, the screen starts blank.
@@ -442,9 +403,9 @@ void TerminalView::Finish() {
 
 void TerminalView::GiveBack(const std::string& out) {
   Write(out);
-  if (restore.raw) tcsetattr(restore.in_fd, TCSANOW, &restore.saved);
+  terminal_guard::ScreenGivenBack();
+  terminal_guard::Restore();
   RemoveHandlers();
-  restore = Restore{};
   raw_keys_ = false;
   started_ = false;
 }
