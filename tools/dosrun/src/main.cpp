@@ -154,8 +154,19 @@ bool WriteProgramText(const uint8_t* bytes, size_t n, bool terminal) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
+// The first error of a write to standard output, 0 while there was none.
+int output_errno = 0;
+
+// Flushes standard output; false (keeping the error) when it could not be written.
+bool FlushOutput() {
+  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (failed && output_errno == 0) output_errno = errno ? errno : EIO;
+  return !failed;
+}
+
 std::string OutputError() {
-  return std::string("the program's output could not be written: ") + std::strerror(errno);
+  if (output_errno == 0) output_errno = errno ? errno : EIO;
+  return std::string("the program's output could not be written: ") + std::strerror(output_errno);
 }
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -275,7 +286,6 @@ int main(int argc, char** argv) {
   if (!have_time_limit && !window && !terminal_out) limits.time_limit_ms = kDefaultTimeLimitMs;
   const bool utf8_keys = dosrun::LocaleIsUtf8();
   dosrun::Machine* running = nullptr;
-  std::string input_error;
   std::unique_ptr<dosrun::KeySource> source;
   if (have_keys) {
     std::string typed_keys = keys;
@@ -286,7 +296,6 @@ int main(int argc, char** argv) {
   } else if (!window && !(live && isatty(STDIN_FILENO))) {
     if (!live) MakeTerminalRaw();
     source = std::make_unique<dosrun::StreamKeys>(stdin, utf8_keys, [&](const std::string& why) {
-      input_error = why;
       if (running) running->End(dosrun::Stop::kBadInput, why);
     });
   }
@@ -310,9 +319,7 @@ int main(int argc, char** argv) {
         }
       },
       [&] {
-        if (std::fflush(stdout) != 0 && running) {
-          running->End(dosrun::Stop::kOutputFailed, OutputError());
-        }
+        if (!FlushOutput() && running) running->End(dosrun::Stop::kOutputFailed, OutputError());
         if (terminal) terminal->Present();
         if (view) view->Present();
       });
@@ -332,7 +339,7 @@ int main(int argc, char** argv) {
   running = nullptr;
   if (terminal) terminal->Finish();
   dosrun::terminal_guard::Restore();
-  if (std::fflush(stdout) != 0 && outcome.stop != dosrun::Stop::kOutputFailed) {
+  if ((!FlushOutput() || output_errno != 0) && outcome.stop != dosrun::Stop::kOutputFailed) {
     outcome = {dosrun::Stop::kOutputFailed, 0, OutputError()};
   }
 
@@ -354,7 +361,7 @@ int main(int argc, char** argv) {
     if (screen_file.empty()) {
       std::fputs("\n== screen\n", stdout);
       WriteProgramText(reinterpret_cast<const uint8_t*>(text.data()), text.size(), utf8_terminal);
-      if (std::fflush(stdout) != 0 && status == 0) {
+      if (!FlushOutput() && status == 0) {
         std::fprintf(stderr, "dosrun: cannot write the screen: %s\n", std::strerror(errno));
         status = dosrun::ExitCodeOf(dosrun::Stop::kOutputFailed, 0);
       }

@@ -242,6 +242,7 @@ void TerminalView::Present() {
   const bool graphics = video.Graphics();
   const int columns = graphics ? 0 : video.ColumnsOfMode();
   if (graphics != shown_graphics_ || columns != shown_columns_) full_ = true;
+  if (!graphics) FollowCursor(video.CursorRow(), video.CursorColumn(), columns);
   std::string out;
   if (full_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
@@ -271,26 +272,46 @@ void TerminalView::DrawText(std::string& out) {
   const int columns = video.ColumnsOfMode();
   const int rows = std::min(Video::kRows, rows_);
   const int width = std::min(columns, columns_);
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < width; ++column) {
+  for (int row = top_; row < top_ + rows; ++row) {
+    for (int column = left_; column < left_ + width; ++column) {
       const uint8_t* cell = cells + (row * columns + column) * 2;
       const uint32_t shown = cell[0] | (static_cast<uint32_t>(cell[1]) << 8);
       uint32_t& was = cells_[static_cast<size_t>(row * kMaxColumns + column)];
       if (was == shown) continue;
       was = shown;
-      MoveTo(out, row, column);
+      MoveTo(out, row - top_, column - left_);
       SetAttribute(out, cell[1]);
       AppendUtf8(out, Cp866Glyph(cell[0]));
       if (++at_column_ >= columns_) at_row_ = -1;  // the terminal waits to wrap
     }
   }
-  const int cursor_row = std::min<int>(video.CursorRow(), rows - 1);
-  const int cursor_column = std::min<int>(video.CursorColumn(), width - 1);
+  const int cursor_row = std::clamp<int>(video.CursorRow() - top_, 0, rows - 1);
+  const int cursor_column = std::clamp<int>(video.CursorColumn() - left_, 0, width - 1);
   if (out.empty() && cursor_row == cursor_row_ && cursor_column == cursor_column_) return;
   MoveTo(out, cursor_row, cursor_column);
   out += "\x1b[?25h";
   cursor_row_ = cursor_row;
   cursor_column_ = cursor_column;
+}
+
+// A terminal smaller than the text screen shows the part of it around the
+// cursor: the view moves by as little as keeps the cursor in it.
+void TerminalView::FollowCursor(int row, int column, int text_columns) {
+  const int rows = std::min(Video::kRows, rows_);
+  const int width = std::min(text_columns, columns_);
+  if (rows < Video::kRows || width < text_columns) cut_ = true;
+  auto follow = [](int at, int first, int shown, int total) {
+    at = std::clamp(at, 0, total - 1);
+    if (at < first) first = at;
+    if (at >= first + shown) first = at - shown + 1;
+    return std::clamp(first, 0, total - shown);
+  };
+  const int top = follow(row, top_, rows, Video::kRows);
+  const int left = follow(column, left_, width, text_columns);
+  if (top == top_ && left == left_) return;
+  top_ = top;
+  left_ = left;
+  full_ = true;
 }
 
 void TerminalView::DrawPicture(std::string& out) {
@@ -390,6 +411,14 @@ void TerminalView::Finish() {
         if (ch != ' ' && ch != 0) below = row + 1;
       }
     }
+    // The rows written last stay in view.
+    const int top = std::max(0, below - rows_);
+    if (top != top_) {
+      top_ = top;
+      full_ = true;
+      Present();
+    }
+    below -= top_;
   }
   if (below < rows_) {
     MoveTo(out, below, 0);
@@ -398,6 +427,11 @@ void TerminalView::Finish() {
     out += "\r\n";
   }
   out += "\x1b[?25h";
+  if (cut_) {
+    out += "dosrun: the terminal showed " + std::to_string(rows_) + "x" + std::to_string(columns_) +
+           " of the " + std::to_string(Video::kRows) + "x" + std::to_string(shown_columns_) +
+           " screen; the view followed the cursor\r\n";
+  }
   GiveBack(out);
 }
 
