@@ -68,6 +68,7 @@ export class DosRun {
       workerThread: true,
       renderBackend: "canvas",
       imageRendering: "pixelated",
+      renderAspect: "Fit",  // the page keeps the screen at 4:3
       onEvent: (event, ci) => {
         if (event !== "ci-ready" || this.stopped) return;
         this.ci = ci;
