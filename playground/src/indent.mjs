@@ -1,7 +1,8 @@
 // Enter in the editor: the new line starts with the indentation of the line
 // it was split from. That indentation is provisional: when the student then
 // types the indentation themselves (a blank as the first thing on the new
-// line), the typed blanks replace it instead of adding to it.
+// line), the typed blanks replace it instead of adding to it, and Backspace
+// takes it back whole.
 import { EditorSelection, StateEffect, StateField } from "@codemirror/state";
 import { EditorView } from "@codemirror/view";
 
@@ -34,6 +35,15 @@ export function indentOnEnter(view) {
     scrollIntoView: true,
     userEvent: "input",
   });
+  return true;
+}
+
+// Backspace right after Enter's indentation removes all of it.
+export function removeProvisionalIndent(view) {
+  const range = view.state.field(provisionalField);
+  const head = view.state.selection.main;
+  if (!range || !head.empty || head.from !== range.to) return false;
+  view.dispatch({ changes: { from: range.from, to: range.to }, userEvent: "delete.backward" });
   return true;
 }
 

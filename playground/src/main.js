@@ -13,7 +13,7 @@ import { teachingLanguage } from "./language.mjs";
 import { DosRun } from "./runner.mjs";
 import { VirtualRows } from "./virtual-rows.mjs";
 import { tokensBySourceLine } from "./tokens.mjs";
-import { indentOnEnter, provisionalIndent } from "./indent.mjs";
+import { indentOnEnter, provisionalIndent, removeProvisionalIndent } from "./indent.mjs";
 import * as storage from "./storage.mjs";
 
 const $ = (id) => document.getElementById(id);
@@ -87,6 +87,7 @@ const editor = new EditorView({
       provisionalIndent,
       keymap.of([
         { key: "Enter", run: indentOnEnter },
+        { key: "Backspace", run: removeProvisionalIndent },
         ...defaultKeymap,
         ...historyKeymap,
       ]),
@@ -526,7 +527,7 @@ async function shareLink() {
 async function openSharedLink() {
   const text = await storage.sharedText(location.hash);
   if (text === null) return false;
-  history.replaceState(null, "", location.href.replace(/#.*$/, ""));
+  window.history.replaceState(null, "", location.href.replace(/#.*$/, ""));
   if (replaceOwnProgram(text, "the shared program")) setStatus("Opened the shared program as your own program.", "ok");
   return true;
 }

@@ -71,6 +71,7 @@ export class DosRun {
       renderAspect: "Fit",  // the page keeps the screen at 4:3
       onEvent: (event, ci) => {
         if (event !== "ci-ready" || this.stopped) return;
+        clearInterval(this.starter);
         this.ci = ci;
         ci.events().onStdout((text) => {
           this.output += text;
@@ -79,6 +80,13 @@ export class DosRun {
         this.watchForEnd();
       },
     });
+    // Once js-dos has started an emulator in this page, a later one can come
+    // up before its options are applied, and then it waits at its play
+    // button instead of starting by itself: press that button for it.
+    this.starter = setInterval(() => {
+      const play = this.element.querySelector(".play-button");
+      if (play) play.dispatchEvent(new MouseEvent("click", { bubbles: true }));
+    }, 100);
   }
 
   // Polls the emulator's files for SCREEN.COM's file.
@@ -129,6 +137,7 @@ export class DosRun {
 
   async stop() {
     this.stopped = true;
+    clearInterval(this.starter);
     try {
       await this.props.stop();
     } finally {
