@@ -29,6 +29,7 @@ const state = {
   assembler: null,
   result: null,          // the last compilation's results
   compiledText: null,    // the editor text it compiled
+  compiledDoc: null,     // the editor's document it compiled (compared by identity)
   diagnostic: null,      // its diagnostic ({ line, message, ... }) or null
   bySourceLine: new Map(),
   tokenLines: [],
@@ -181,7 +182,7 @@ function showCodeOfCursorLine() {
   const compiled = editor.state.field(compiledLinesField).has(line);
   assemblyView.mark(compiled ? state.bySourceLine.get(line) ?? [] : [], colourOf(line));
   const tokenRow = state.tokenLines.findIndex((entry) => entry.line === line);
-  const inStep = editor.state.doc.toString() === state.compiledText;
+  const inStep = editor.state.doc === state.compiledDoc;
   tokenView.mark(inStep && tokenRow >= 0 ? [[tokenRow, tokenRow + 1]] : [], colourOf(line));
 }
 
@@ -236,6 +237,7 @@ function compile() {
   const result = compiler.compile({ name: "PROGRAM.PAS", source: editorBytes() });
   state.result = result;
   state.compiledText = text;
+  state.compiledDoc = editor.state.doc;
   state.exe = null;
   state.bySourceLine = assemblyLinesBySourceLine(result.marks, result.assembly);
   showResults(result, text);
@@ -290,6 +292,7 @@ function showDiagnostic(diagnostic) {
 function compiledIsCurrent() {
   return state.result && editor.state.doc.toString() === state.compiledText;
 }
+
 
 function assembleProgram() {
   if (!compiledIsCurrent()) compile();

@@ -38,6 +38,7 @@ export class VirtualRows {
   // middle at the middle of the view (its start at the top when it is taller
   // than the view).
   mark(ranges, colour) {
+    if (ranges.length === 0 && this.marks.length === 0) return;
     this.marks = ranges.map(([from, to]) => ({ from, to, colour }));
     if (ranges.length > 0) {
       const height = this.measure();

@@ -839,6 +839,7 @@ test("the shortcuts work wherever the focus is", async () => {
   await page.keyboard.up("Control");
   assert.equal(await page.evaluate(() => window.playground.state.compiledText), "BEGIN\nWRITELN(1);\nEND.\n");
   assert.ok(await page.$eval("#screen", (e) => e.getAttribute("aria-label")));
+  assert.ok(await page.$eval("#screen canvas", (e) => e.getAttribute("aria-label")), "the canvas has a name");
   assert.deepEqual(problems, []);
   await page.close();
 });
