@@ -329,8 +329,6 @@ async function runProgram() {
     onReady: () => {
       if (state.run !== run) return;
       setStatus("Running: keys typed on the DOS screen go to the program; Shift+Tab leaves it, Ctrl+F2 stops it.", "ok");
-      const canvas = run.canvas();
-      if (canvas) canvas.setAttribute("aria-label", "DOS screen of the running program");
       run.focus();
     },
     onEnd: (screen) => {
@@ -542,7 +540,7 @@ const MIN_SHARE = 8;
 
 function paneShares() {
   const saved = (storage.loadSetting("panes") ?? "").split(",").map(Number);
-  return saved.length === 3 && saved.every((n) => n >= MIN_SHARE) ? saved : [38, 26, 36];
+  return saved.length === 3 && saved.every((n) => n >= MIN_SHARE) ? saved : [35, 31, 34];
 }
 
 function setPaneShares(shares) {

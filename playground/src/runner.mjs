@@ -38,6 +38,7 @@ export function dosboxConf(exeName) {
 const KEY_ALT = 342;
 const KEY_PAD_0 = 320;
 const POLL_MS = 150;
+const CANVAS_NAME = "DOS screen of the running program";
 
 // One run in "container". Calls onReady(commandInterface) once the emulator
 // runs and onEnd(screen) once the program has ended, with its final screen
@@ -80,6 +81,11 @@ export class DosRun {
         this.watchForEnd();
       },
     });
+    // The canvas js-dos draws on gets a name for screen readers.
+    new MutationObserver(() => {
+      const canvas = this.canvas();
+      if (canvas && !canvas.hasAttribute("aria-label")) canvas.setAttribute("aria-label", CANVAS_NAME);
+    }).observe(this.element, { childList: true, subtree: true });
     // Once js-dos has started an emulator in this page, a later one can come
     // up before its options are applied, and then it waits at its play
     // button instead of starting by itself: press that button for it.

@@ -827,6 +827,7 @@ test("the shortcuts work wherever the focus is", async () => {
   await pollUntil(page, () => window.playground.state.run?.output.includes("F9 ran me"), 20000, "the run");
   // On the DOS screen now: Ctrl+F2 stops the program.
   assert.ok(await page.evaluate(() => document.getElementById("screen").contains(document.activeElement)));
+  assert.ok(await page.$eval("#screen canvas", (e) => e.getAttribute("aria-label")), "the canvas has a name");
   await page.keyboard.down("Control");
   await page.keyboard.press("F2");
   await page.keyboard.up("Control");
@@ -839,7 +840,6 @@ test("the shortcuts work wherever the focus is", async () => {
   await page.keyboard.up("Control");
   assert.equal(await page.evaluate(() => window.playground.state.compiledText), "BEGIN\nWRITELN(1);\nEND.\n");
   assert.ok(await page.$eval("#screen", (e) => e.getAttribute("aria-label")));
-  assert.ok(await page.$eval("#screen canvas", (e) => e.getAttribute("aria-label")), "the canvas has a name");
   assert.deepEqual(problems, []);
   await page.close();
 });
