@@ -88,7 +88,20 @@ function compileNatively(source, executable = "compiler") {
       exitCode: run.status,
       console: run.stdout,
       assembly: fs.readFileSync(path.join(dir, "ExitAsm.asm")),
+      tokens: fs.readFileSync(path.join(dir, "Exit.txt")),
     };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// dosasm's .EXE of an assembly.
+function assembleNatively(assembly) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
+  try {
+    fs.writeFileSync(path.join(dir, "ExitAsm.asm"), assembly);
+    execFileSync(path.join(nativeDir, "tools/dosasm/dosasm"), ["ExitAsm.asm", "-o", "prog.exe"], { cwd: dir });
+    return fs.readFileSync(path.join(dir, "prog.exe"));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -99,9 +112,7 @@ function compileNatively(source, executable = "compiler") {
 function runNatively(source, keys) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
   try {
-    const native = compileNatively(source);
-    fs.writeFileSync(path.join(dir, "ExitAsm.asm"), native.assembly);
-    execFileSync(path.join(nativeDir, "tools/dosasm/dosasm"), ["ExitAsm.asm", "-o", "prog.exe"], { cwd: dir });
+    fs.writeFileSync(path.join(dir, "prog.exe"), assembleNatively(compileNatively(source).assembly));
     // Keys as bytes (CP866 ones too) go through standard input.
     const keyArgs = typeof keys === "string" ? ["--keys", keys] : [];
     spawnSync(path.join(nativeDir, "tools/dosrun/dosrun"),
@@ -645,23 +656,16 @@ test("each download gives the native build's bytes", async () => {
   for (const id of ["download-asm", "download-tokens", "download-exe", "save"]) await page.click(`#${id}`);
   const files = await page.evaluate(() => Promise.all(window.downloads));
   const source = fs.readFileSync(path.join(root, "examples", name));
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
-  try {
-    // The page compiles the text with CR LF line ends, as a DOS editor saves it.
-    fs.writeFileSync(path.join(dir, "PROGRAM.PAS"), source.toString().replace(/\r?\n/g, "\r\n"));
-    spawnSync(path.join(nativeDir, "compiler"), [], { cwd: dir, input: "PROGRAM.PAS\n" });
-    execFileSync(path.join(nativeDir, "tools/dosasm/dosasm"), ["ExitAsm.asm", "-o", "PROGRAM.EXE"], { cwd: dir });
-    const expected = {
-      "ExitAsm.asm": fs.readFileSync(path.join(dir, "ExitAsm.asm")),
-      "Exit.txt": fs.readFileSync(path.join(dir, "Exit.txt")),
-      "PICTURE.EXE": fs.readFileSync(path.join(dir, "PROGRAM.EXE")),
-      "picture.pas": source,
-    };
-    assert.deepEqual(files.map((f) => f.name), Object.keys(expected));
-    for (const file of files) assert.ok(Buffer.from(file.bytes).equals(expected[file.name]), file.name);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  // The page compiles the text with CR LF line ends, as a DOS editor saves it.
+  const native = compileNatively(Buffer.from(source.toString().replace(/\r?\n/g, "\r\n")));
+  const expected = {
+    "ExitAsm.asm": native.assembly,
+    "Exit.txt": native.tokens,
+    "PICTURE.EXE": assembleNatively(native.assembly),
+    "picture.pas": source,
+  };
+  assert.deepEqual(files.map((f) => f.name), Object.keys(expected));
+  for (const file of files) assert.ok(Buffer.from(file.bytes).equals(expected[file.name]), file.name);
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -787,14 +791,7 @@ test("the token tab shows each source line's records with their text, and the ra
   assert.deepEqual(rows.map((r) => r.marked), [false, true, false, false, false, false]);
   await page.click("#tokens-raw");
   const raw = await page.$eval("#tokens-bytes", (e) => e.textContent);
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
-  try {
-    fs.writeFileSync(path.join(dir, "PROGRAM.PAS"), source.replace(/\n/g, "\r\n"));
-    spawnSync(path.join(nativeDir, "compiler"), [], { cwd: dir, input: "PROGRAM.PAS\n" });
-    assert.equal(raw, fs.readFileSync(path.join(dir, "Exit.txt"), "latin1"));
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  assert.equal(raw, compileNatively(Buffer.from(source.replace(/\n/g, "\r\n"))).tokens.toString("latin1"));
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -831,8 +828,8 @@ test("the shortcuts work wherever the focus is", async () => {
   await page.keyboard.down("Control");
   await page.keyboard.press("F2");
   await page.keyboard.up("Control");
-  await pollUntil(page, () => !window.playground.state.run, 10000, "the stop");
-  assert.match(await page.$eval("#status", (e) => e.textContent), /Stopped/);
+  await pollUntil(page, () => /Stopped/.test(document.getElementById("status").textContent), 10000, "the stop");
+  assert.equal(await page.evaluate(() => window.playground.state.run), null);
   await page.focus("#example");
   await setProgram(page, "BEGIN\nWRITELN(1);\nEND.\n");
   await page.keyboard.down("Control");
