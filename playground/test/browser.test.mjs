@@ -840,3 +840,19 @@ test("the shortcuts work wherever the focus is", async () => {
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test("Full screen shows the running DOS screen alone, at 4:3", async () => {
+  const { page, problems } = await openPage({ width: 1280, height: 800 });
+  await setProgram(page, 'VAR s: STRING;\nBEGIN\nWRITELN("full");\nREADLN(s);\nEND.\n');
+  await page.click("#run");
+  await pollUntil(page, () => window.playground.state.run?.output.includes("full"), 20000, "the run");
+  await page.click("#fullscreen");
+  await pollUntil(page, () => document.fullscreenElement?.id === "screen", 5000, "full screen");
+  const canvas = await page.$eval("#screen canvas", (e) => e.getBoundingClientRect().toJSON());
+  const view = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  assert.ok(Math.abs(canvas.width / canvas.height - 4 / 3) < 0.02, `${canvas.width}x${canvas.height}`);
+  assert.ok(Math.max(canvas.width / view.width, canvas.height / view.height) > 0.98, "it fills the screen");
+  await page.evaluate(() => document.exitFullscreen());
+  assert.deepEqual(problems, []);
+  await page.close();
+});
