@@ -597,9 +597,15 @@ function setUpControls() {
   select.add(new Option("Your own program", storage.OWN));
   for (const example of examples) select.add(new Option(example.name, storage.exampleSlot(example.name)));
   select.addEventListener("change", () => {
+    const left = state.slot;
+    const kept = originalText(left) !== null && editor.state.doc.toString() !== originalText(left);
     openSlot(select.value);
     if (state.slot !== storage.OWN) state.fileName = null;
-    compile();
+    const result = compile();
+    // Nothing is replaced: the text left stays under its example.
+    if (kept && result.exitCode !== 1) {
+      setStatus(`Your changes to ${left.slice(8)} are kept in this browser; Reset example there puts back its original.`, "ok");
+    }
   });
   $("reset").addEventListener("click", () => resetExample());
   $("compile").addEventListener("click", () => compile());
