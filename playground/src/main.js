@@ -601,11 +601,17 @@ function setUpControls() {
     const kept = originalText(left) !== null && editor.state.doc.toString() !== originalText(left);
     openSlot(select.value);
     if (state.slot !== storage.OWN) state.fileName = null;
+    const note = kept ? ` Your changes to ${left.slice(8)} are kept in this browser.` : "";
+    if (editor.state.doc.toString().trim() === "") {
+      state.result = null;
+      showResults(null, "");
+      showDiagnostic(null);
+      setStatus(`Your own program is empty: write one here, or open a .pas file.${note}`, "ok");
+      return;
+    }
     const result = compile();
     // Nothing is replaced: the text left stays under its example.
-    if (kept && result.exitCode !== 1) {
-      setStatus(`Your changes to ${left.slice(8)} are kept in this browser; Reset example there puts back its original.`, "ok");
-    }
+    if (note && result.exitCode !== 1) setStatus(note.trim(), "ok");
   });
   $("reset").addEventListener("click", () => resetExample());
   $("compile").addEventListener("click", () => compile());

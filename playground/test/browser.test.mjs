@@ -593,6 +593,7 @@ test("the source survives a reload, per example and for the student's own progra
   const edited = await editorText(page);
   assert.notEqual(edited, original);
   await page.select("#example", "own");
+  assert.match(await page.$eval("#status", (e) => e.textContent), /changes to .* are kept/);
   await setProgram(page, "BEGIN\nWRITELN(\"mine\");\nEND.\n");
   await page.reload({ waitUntil: "load" });
   await page.waitForSelector("body[data-ready=true]");
