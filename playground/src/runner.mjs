@@ -82,9 +82,12 @@ export class DosRun {
       },
     });
     // The canvas js-dos draws on gets a name for screen readers.
+    // A focus asked for before js-dos made its canvas moves there once it has.
     new MutationObserver(() => {
       const canvas = this.canvas();
-      if (canvas && !canvas.hasAttribute("aria-label")) canvas.setAttribute("aria-label", CANVAS_NAME);
+      if (!canvas) return;
+      if (!canvas.hasAttribute("aria-label")) canvas.setAttribute("aria-label", CANVAS_NAME);
+      if (this.wantsFocus) this.focus();
     }).observe(this.element, { childList: true, subtree: true });
     // Once js-dos has started an emulator in this page, a later one can come
     // up before its options are applied, and then it waits at its play
@@ -136,7 +139,9 @@ export class DosRun {
 
   // Moves the keyboard focus to the emulator, so that keys reach the program.
   focus() {
-    const target = this.canvas() ?? this.element;
+    const canvas = this.canvas();
+    this.wantsFocus = !canvas;
+    const target = canvas ?? this.element;
     if (!target.hasAttribute("tabindex")) target.setAttribute("tabindex", "0");
     target.focus();
   }

@@ -164,8 +164,14 @@ function setProgram(page, text) {
 const exampleValue = (name) => `example:${name}`;
 
 async function pollUntil(page, predicate, timeout, what, arg) {
-  await page.waitForFunction(predicate, { timeout, polling: 100 }, arg).catch(() => {
-    throw new Error(`timed out waiting for ${what}`);
+  await page.waitForFunction(predicate, { timeout, polling: 100 }, arg).catch(async () => {
+    const seen = await page.evaluate(() => ({
+      status: document.getElementById("status").textContent,
+      ready: Boolean(window.playground.state.run?.ci),
+      focus: `${document.activeElement?.tagName}.${document.activeElement?.className}`,
+      screen: document.getElementById("screen").innerText.slice(0, 80),
+    })).catch(() => ({}));
+    throw new Error(`timed out waiting for ${what} (${JSON.stringify(seen)})`);
   });
 }
 
