@@ -82,12 +82,15 @@ export class DosRun {
       },
     });
     // The canvas js-dos draws on gets a name for screen readers.
-    // A focus asked for before js-dos made its canvas moves there once it has.
+    // A focus asked for before js-dos made its canvas moves there once it
+    // has, unless the student has moved it elsewhere meanwhile.
     new MutationObserver(() => {
       const canvas = this.canvas();
       if (!canvas) return;
       if (!canvas.hasAttribute("aria-label")) canvas.setAttribute("aria-label", CANVAS_NAME);
-      if (this.wantsFocus) this.focus();
+      const focusStayed = [this.element, document.body, null].includes(document.activeElement);
+      if (this.wantsFocus && focusStayed) this.focus();
+      this.wantsFocus = false;
     }).observe(this.element, { childList: true, subtree: true });
     // Once js-dos has started an emulator in this page, a later one can come
     // up before its options are applied, and then it waits at its play
