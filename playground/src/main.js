@@ -501,11 +501,14 @@ function sourceFileName() {
 function downloadResult(what) {
   if (what === "exe") {
     const exe = assembleProgram();
-    if (exe) download(sourceFileName().replace(/\.[^.]*$/, "") .toUpperCase().slice(0, 8) + ".EXE", exe);
+    if (exe) download(sourceFileName().replace(/\.[^.]*$/, "").toUpperCase().slice(0, 8) + ".EXE", exe);
     return;
   }
   if (!compiledIsCurrent()) compile();
-  if (state.result.exitCode === 2 && !state.result.assembly) return;
+  if (!state.result.assembly?.length) {
+    setStatus("Nothing was compiled, so there is no file to download.", "error");
+    return;
+  }
   if (what === "asm") download("ExitAsm.asm", state.result.assembly, "text/plain");
   else download("Exit.txt", state.result.tokens, "text/plain");
 }
@@ -545,6 +548,11 @@ function paneShares() {
 
 function setPaneShares(shares) {
   PANES.forEach((name, i) => $("panes").style.setProperty(name, `${shares[i]}fr`));
+  for (const splitter of document.querySelectorAll(".splitter")) {
+    const which = Number(splitter.dataset.splitter);
+    const share = shares.slice(0, which + 1).reduce((a, b) => a + b, 0);
+    splitter.setAttribute("aria-valuenow", String(Math.round(share)));
+  }
   storage.saveSetting("panes", shares.map((n) => n.toFixed(1)).join(","));
   assemblyView.schedule();
   tokenView.schedule();
