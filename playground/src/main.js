@@ -505,12 +505,12 @@ function downloadResult(what) {
     return;
   }
   if (!compiledIsCurrent()) compile();
-  if (!state.result.assembly?.length) {
-    setStatus("Nothing was compiled, so there is no file to download.", "error");
+  const [name, bytes] = what === "asm" ? ["ExitAsm.asm", state.result.assembly] : ["Exit.txt", state.result.tokens];
+  if (!bytes?.length) {
+    setStatus(`The compiler wrote nothing into ${name} this time, so there is nothing to download.`, "error");
     return;
   }
-  if (what === "asm") download("ExitAsm.asm", state.result.assembly, "text/plain");
-  else download("Exit.txt", state.result.tokens, "text/plain");
+  download(name, bytes, "text/plain");
 }
 
 async function shareLink() {
