@@ -396,11 +396,14 @@ function handleKeys() {
       return;
     }
     const character = [...event.key].length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
-    if (character && state.run?.typeCharacter(event.key)) {
-      taken.add(event.code);
-      event.preventDefault();
-      event.stopPropagation();
+    if (!character || !state.run?.ci) return;
+    // A character the code page lacks reaches the program as nothing.
+    if (!state.run.typeCharacter(event.key)) {
+      setStatus(`${nameOfCharacter(event.key)} has no form in code page 866: the program does not get it.`, "error");
     }
+    taken.add(event.code);
+    event.preventDefault();
+    event.stopPropagation();
   }, true);
   $("screen").addEventListener("keyup", (event) => {
     if (taken.delete(event.code)) event.stopPropagation();

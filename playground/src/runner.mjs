@@ -6,7 +6,7 @@
 // saves the final text screen to a file and idles. The page learns that the
 // program has ended when that file appears.
 import { KEYS_COM, SCREEN_COM, SCREEN_FILE, SCREEN_FILE_SIZE, parseScreenFile } from "./dos-helpers.mjs";
-import { encodeCp866 } from "./cp866.mjs";
+import { encodeCp866, firstCharWithoutCp866 } from "./cp866.mjs";
 
 // Fixed cycles: a run takes the same time on every machine, and a picture is
 // drawn in about a second. "keyb ru 866" makes DOSBox draw code page 866
@@ -129,8 +129,9 @@ export class DosRun {
   // Types a character into the program: its CP866 code on the keypad with
   // Alt held. False when the character has no CP866 form.
   typeCharacter(char) {
+    if (!this.ci || firstCharWithoutCp866(char)) return false;
     const [code] = encodeCp866(char);
-    if (!this.ci || !code || (code === 0x3f && char !== "?")) return false;
+    if (!code) return false;
     this.ci.sendKeyEvent(KEY_ALT, true);
     for (const digit of String(code)) {
       this.ci.sendKeyEvent(KEY_PAD_0 + Number(digit), true);

@@ -548,12 +548,14 @@ test("Cyrillic text shows in code page 866, and Russian keys reach READLN as CP8
   // the Latin letter (Ф is on A).
   await page.evaluate(() => {
     const canvas = document.querySelector("#screen canvas");
-    for (const [key, code] of [["А", "KeyF"], ["н", "KeyY"], ["я", "KeyZ"], ["ё", "Backquote"]]) {
+    for (const [key, code] of [["А", "KeyF"], ["н", "KeyY"], ["€", "KeyE"], ["я", "KeyZ"], ["ё", "Backquote"]]) {
       for (const type of ["keydown", "keyup"]) {
         canvas.dispatchEvent(new KeyboardEvent(type, { key, code, bubbles: true, cancelable: true }));
       }
     }
   });
+  // A character without a CP866 form is said, and not typed.
+  assert.match(await page.$eval("#status", (e) => e.textContent), /"€" has no form in code page 866/);
   await page.keyboard.press("Enter");
   await pollUntil(page, () => window.playground.state.runEnded, 20000, "the end of the program");
   const frame = await page.evaluate(async () => {
