@@ -137,12 +137,14 @@ const assemblyView = new VirtualRows($("assembly"), (div, i) => {
   div.textContent = assemblyLines[i] || " ";
 });
 
+const TOKEN_CLASSES = { "reserved word": "keyword", "line end": "line-end", delimiter: "delimiter",
+                        identifier: "identifier", number: "number", literal: "literal" };
 const tokenView = new VirtualRows($("tokens-table"), (div, i) => {
   const { line, records } = state.tokenLines[i];
   div.dataset.number = String(line);
   for (const { record, kind, text } of records) {
     const span = document.createElement("span");
-    span.className = `token ${kind.replace(/ .*/, "").replace("reserved", "keyword")}${kind === "line end" ? " line-end" : ""}`;
+    span.className = `token ${TOKEN_CLASSES[kind] ?? ""}`;
     span.title = kind;
     const code = document.createElement("span");
     code.className = "record";
@@ -181,7 +183,7 @@ function showCodeOfCursorLine() {
   const line = cursorLine(editor.state);
   const compiled = editor.state.field(compiledLinesField).has(line);
   assemblyView.mark(compiled ? state.bySourceLine.get(line) ?? [] : [], colourOf(line));
-  const tokenRow = state.tokenLines.findIndex((entry) => entry.line === line);
+  const tokenRow = line <= state.tokenLines.length ? line - 1 : -1;  // a row per line from 1
   const inStep = editor.state.doc === state.compiledDoc;
   tokenView.mark(inStep && tokenRow >= 0 ? [[tokenRow, tokenRow + 1]] : [], colourOf(line));
 }
@@ -218,6 +220,7 @@ function nameOfCharacter(char) {
 function refuseUnencodable(text, lacking) {
   state.result = { exitCode: 2 };
   state.compiledText = text;
+  state.compiledDoc = editor.state.doc;
   state.exe = null;
   state.bySourceLine = new Map();
   showResults(null, text);
@@ -290,7 +293,7 @@ function showDiagnostic(diagnostic) {
 }
 
 function compiledIsCurrent() {
-  return state.result && editor.state.doc.toString() === state.compiledText;
+  return state.result && editor.state.doc === state.compiledDoc;
 }
 
 
