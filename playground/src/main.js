@@ -327,6 +327,7 @@ async function runProgram() {
   setStatus("Starting DOS…");
   $("stop").disabled = false;
   $("ended").hidden = true;
+  $("screen-copy").hidden = true;
   $("screen-text").textContent = "";
   const run = new DosRun($("screen"), exe, {
     onReady: () => {
@@ -343,6 +344,7 @@ async function runProgram() {
       $("screen-text").textContent = screen.graphics
         ? "The program ended on the graphics screen."
         : screenText(screen).join("\n");
+      $("screen-copy").hidden = false;
     },
   });
   state.run = run;
