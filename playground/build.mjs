@@ -38,15 +38,18 @@ const examplesPlugin = {
   },
 };
 
-// The English meanings of the diagnostics, from the tables of the language
-// guide (the one place they are kept): Russian message -> English.
+// The English meanings of the diagnostics and their usual causes, from the
+// table of the language guide (the one place they are kept):
+// Russian message -> { english, cause }.
 function diagnosticMeanings() {
   const guide = fs.readFileSync(path.join(root, "docs/LANGUAGE.md"), "utf8");
   const section = guide.slice(guide.indexOf("## The 33 diagnostics"));
   const meanings = {};
   for (const line of section.split("\n")) {
     const cells = line.trim().replace(/^\|/, "").replace(/\|$/, "").split("|").map((c) => c.trim());
-    if (cells.length === 4 && /^\d+$/.test(cells[0])) meanings[cells[1]] = cells[2].replaceAll("`", "");
+    if (cells.length === 4 && /^\d+$/.test(cells[0])) {
+      meanings[cells[1]] = { english: cells[2].replaceAll("`", ""), cause: cells[3].replaceAll("`", "") };
+    }
   }
   if (Object.keys(meanings).length !== 33) throw new Error("docs/LANGUAGE.md: the diagnostics table lost rows");
   return meanings;

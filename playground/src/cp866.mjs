@@ -30,8 +30,13 @@ export function encodeCp866(text) {
   return Uint8Array.from(bytes);
 }
 
+// The UTF-16 code of each byte; a text is decoded by looking its bytes up
+// and reading the codes as UTF-16 (fast for megabytes of assembly).
+const CODES = Uint16Array.from({ length: 256 }, (_, b) => (b < 0x80 ? b : HIGH_HALF.charCodeAt(b - 0x80)));
+const utf16 = new TextDecoder("utf-16le");
+
 export function decodeCp866(bytes) {
-  let text = "";
-  for (const b of bytes) text += b < 0x80 ? String.fromCharCode(b) : HIGH_HALF[b - 0x80];
-  return text;
+  const codes = new Uint16Array(bytes.length);
+  for (let i = 0; i < bytes.length; i++) codes[i] = CODES[bytes[i]];
+  return utf16.decode(codes);
 }
