@@ -1,6 +1,6 @@
 // Assignment: numbers and characters are computed into AX and stored from AX
 // or AL; strings are copied byte by byte up to their "$".
-#include "codegen/pass3.h"
+#include "statements/statements.h"
 
 namespace tc {
 namespace {
@@ -12,70 +12,70 @@ struct Assignment {
   const VariableRecord* source_array = nullptr;  // a string source that is an element
 };
 
-void WriteStore(CodeGenerator& g, const Assignment& a, std::string_view reg) {
+void WriteStore(CodeGenerator& g, const Assignment& a, const Arg& reg) {
   if (a.element) {
-    g.out.Instruction("pop", "BX");
-    g.out.Instruction("mov", a.target->asm_name, "[BX],", reg);
+    g.out.Pop(BX);
+    g.out.Mov(ElementAtBX(*a.target), reg);
   } else {
-    g.out.Instruction("mov", a.target->asm_name, ",", reg);
+    g.out.Mov(Variable(*a.target), reg);
   }
   g.out.EmptyLine();
 }
 
 void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
   if (g.token.token_class == kLiteralClass) {
-    g.out.Instruction("lea", "SI,@", g.token.code());
+    g.out.Lea(SI, LiteralCell(g.token.number));
   } else if (a.source_array != nullptr) {
-    g.out.Instruction("pop", "BX");
-    g.out.Instruction("lea", "SI,", a.source_array->asm_name, "[BX]");
+    g.out.Pop(BX);
+    g.out.Lea(SI, ElementAtBX(*a.source_array));
     g.out.EmptyLine();
   } else {
     // Only a string ends in the "$" that stops the copy.
     if (g.token.token_class != kIdentifierClass) g.Fail(kTypeMismatch);
     const VariableRecord& source = g.LookUpVariable();
     if (source.type != TypeWord::kString) g.Fail(kTypeMismatch);
-    g.out.Instruction("lea", "SI,", source.asm_name);
+    g.out.Lea(SI, Variable(source));
   }
 }
 
 void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
-  LabelNumber n = g.NextLabel(g.literal_to_per_counter);
+  Label copy{label::kLiteralToPer, g.NextLabel(LabelFamily::kStringCopy)};
   WriteStringSourceAddress(g, a);
   if (a.element) {
-    g.out.Instruction("pop", "BX");
-    g.out.Instruction("lea", "DI,", a.target->asm_name, "[BX]");
+    g.out.Pop(BX);
+    g.out.Lea(DI, ElementAtBX(*a.target));
     g.out.EmptyLine();
   } else {
-    g.out.Instruction("lea", "DI,", a.target->asm_name);
+    g.out.Lea(DI, Variable(*a.target));
   }
-  g.out.Label("LiteralToPer", n);
-  g.out.Instruction("mov", "AL,[SI]");
-  g.out.Instruction("mov", "[DI],AL");
-  g.out.Instruction("inc", "DI");
-  g.out.Instruction("inc", "SI");
-  g.out.Instruction("mov", "AL,[SI]");
-  g.out.Instruction("cmp", "AL,24h");
-  g.out.Jump("jne", "LiteralToPer", n);
-  g.out.Instruction("mov", "[DI],AL");
+  g.out.Place(copy);
+  g.out.Mov(AL, kAtSI);
+  g.out.Mov(kAtDI, AL);
+  g.out.Inc(DI);
+  g.out.Inc(SI);
+  g.out.Mov(AL, kAtSI);
+  g.out.Cmp(AL, Imm("24h", 0x24));
+  g.out.Jump(kJne, copy);
+  g.out.Mov(kAtDI, AL);
   g.Next();
 }
 
-// Checks the recorded operand types against the target and writes the store.
-void StoreAssignment(CodeGenerator& g, const Assignment& a, TypeWord type) {
-  switch (type) {
+// Checks the value's operand types against the target and writes the store.
+void StoreAssignment(CodeGenerator& g, const Assignment& a, const OperandTypes& seen) {
+  switch (a.target->type) {
     case TypeWord::kInteger:
-      if (g.seen_char) g.Fail(kTypeMismatch);
-      return WriteStore(g, a, "AX");
+      if (seen.character) g.Fail(kTypeMismatch);
+      return WriteStore(g, a, AX);
     case TypeWord::kWord:
-      return WriteStore(g, a, "AX");
+      return WriteStore(g, a, AX);
     case TypeWord::kByte:
-      if (g.seen_char || g.seen_integer) g.Fail(kTypeMismatch);
-      return WriteStore(g, a, "AL");
+      if (seen.character || seen.integer) g.Fail(kTypeMismatch);
+      return WriteStore(g, a, AL);
     case TypeWord::kChar:
-      if (g.seen_byte || g.seen_integer) g.Fail(kTypeMismatch);
-      return WriteStore(g, a, "AL");
+      if (seen.byte || seen.integer) g.Fail(kTypeMismatch);
+      return WriteStore(g, a, AL);
     case TypeWord::kBoolean:
-      return WriteStore(g, a, "AL");
+      return WriteStore(g, a, AL);
     case TypeWord::kString:
       return WriteStringCopy(g, a);
     case TypeWord::kNone:
@@ -83,15 +83,13 @@ void StoreAssignment(CodeGenerator& g, const Assignment& a, TypeWord type) {
   }
 }
 
-// Compiles the "[" and the index of an element (its operands are not
-// recorded); the current token is then the one after the index.
+// Compiles the "[" and the index of an element, its operands not recorded;
+// the current token is then the one after the index.
 void CompileIndexExpression(CodeGenerator& g) {
   g.Next();
   if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
   g.Next();
-  g.record_types = false;
-  g.index_depth = 0;
-  CompileExpression(g);
+  CompileExpression(g, kNotRecording);
 }
 
 void CompileStringSource(CodeGenerator& g, Assignment& a) {
@@ -100,58 +98,51 @@ void CompileStringSource(CodeGenerator& g, Assignment& a) {
     if (source.is_array) {
       CompileIndexExpression(g);
       if (source.type != TypeWord::kString) {
-        g.out.Instruction("sub", "AX,", source.low_text);
-        g.out.Instruction("inc", "AX");
+        g.out.Sub(AX, Imm(source.low_text, source.low));
+        g.out.Inc(AX);
         g.Fail(kTypeMismatch);
       }
       EmitElementOffset(g, source, 257);
-      g.out.Instruction("push", "AX");
+      g.out.Push(AX);
       if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
       a.source_array = &source;
     }
   }
-  StoreAssignment(g, a, TypeWord::kString);
+  WriteStringCopy(g, a);
 }
 
 void CompileSimpleTarget(CodeGenerator& g, Assignment& a) {
-  g.need_next_token = true;
   g.Next();
   if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
   g.Next();
   if (a.target->type == TypeWord::kString) return CompileStringSource(g, a);
-  CompileExpressionAndSemicolon(g);
-  StoreAssignment(g, a, a.target->type);
+  StoreAssignment(g, a, CompileExpressionAndSemicolon(g).seen);
 }
 
 void CompileElementTarget(CodeGenerator& g, Assignment& a) {
-  g.need_next_token = true;
   a.element = true;
   CompileIndexExpression(g);
   EmitElementOffset(g, *a.target, ElementBytes(a.target->type));
-  g.out.Instruction("push", "AX");
+  g.out.Push(AX);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
   g.Next();
   if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
   g.Next();
-  if (a.target->type != TypeWord::kString) {
-    StartTypeRecord(g);
-    g.index_depth = 0;
-    CompileExpression(g);
-  }
-  StoreAssignment(g, a, a.target->type);
+  if (a.target->type == TypeWord::kString) return WriteStringCopy(g, a);
+  StoreAssignment(g, a, CompileExpression(g).seen);
 }
 
 }  // namespace
 
-void CompileAssignment(CodeGenerator& g) {
+Ending CompileAssignment(CodeGenerator& g) {
   Assignment a;
   a.target = &g.LookUpVariable();
-  StartTypeRecord(g);
   if (a.target->is_array) {
     CompileElementTarget(g, a);
   } else {
     CompileSimpleTarget(g, a);
   }
+  return Ending::kConsumed;
 }
 
 }  // namespace tc
