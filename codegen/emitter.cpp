@@ -28,26 +28,45 @@ const Op kMov{"mov"}, kAdd{"add"}, kSub{"sub"}, kCmp{"cmp"}, kAnd{"and"}, kOr{"o
     kJne{"jne"}, kJg{"jg"}, kJl{"jl"}, kJge{"jge"}, kJle{"jle"}, kJa{"ja"}, kJae{"jae"}, kJb{"jb"},
     kJns{"jns"}, kJnz{"jnz"};
 
-void Emitter::Write(int column, const Op& op, const Arg* args, int count) {
+void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
   const int blanks = column - static_cast<int>(op.text().size());
   std::size_t most = BlankRoom(blanks) + op.text().size() + 6;
-  for (int i = 0; i < count; ++i) most += MostBytes(args[i]);
+  if (a != nullptr) most += MostBytes(*a);
+  if (b != nullptr) most += MostBytes(*b);
   WriteLine(most, [&](char* p) {
     p = PutBlanks(p, blanks);
     p = Put(p, op.text());
-    for (int i = 0; i < count; ++i) {
-      p = Put(p, i == 0 ? std::string_view("  ") : std::string_view(","));
-      p = Put(p, args[i]);
+    if (a != nullptr) {
+      p = Put(p, "  ");
+      p = Put(p, *a);
+    }
+    if (b != nullptr) {
+      *p++ = ',';
+      p = Put(p, *b);
     }
     return Put(p, "\r\n");
   });
-  if (past_limit()) return;
+  if (!past_limit()) Count(InstructionBytes(op, a, b));
+}
+
+std::uint32_t Emitter::InstructionBytes(const Op& op, const Arg* a, const Arg* b) {
+  const bool target = a != nullptr && a->kind == 0;  // a jump target: its form depends on where
+  const std::uint64_t key = std::uint64_t{op.rows().first} << 48 |
+                            std::uint64_t{a != nullptr ? a->kind : 0} << 24 |
+                            (b != nullptr ? b->kind : 0) | std::uint64_t{1} << 63;
+  KnownSize& known = known_sizes_[(key * 0x9E3779B97F4A7C15ULL) >> 54];
+  if (!target && known.key == key) return known.bytes;
   asm8086::Operand shapes[2];
-  for (int i = 0; i < count; ++i) shapes[i] = args[i].shape;
+  int count = 0;
+  if (a != nullptr) shapes[count++] = a->shape;
+  if (b != nullptr) shapes[count++] = b->shape;
   const int bytes = asm8086::InstructionBytes(op.rows(), shapes, count);
   // An instruction no form takes (none the generators write) counts as the
   // longest, so that the count is never below the assembler's.
-  Count(bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes));
+  const std::uint32_t counted =
+      bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes);
+  if (!target) known = {key, counted};
+  return counted;
 }
 
 void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
@@ -63,7 +82,7 @@ void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
   } else {
     arg.shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
   }
-  Write(column, op, &arg, 1);
+  Write(column, op, &arg, nullptr);
 }
 
 void Emitter::Place(Label& label) {

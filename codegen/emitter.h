@@ -9,6 +9,7 @@
 // instruction past 65 536 bytes, with the source line it was written for.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -51,7 +52,26 @@ struct Arg {
   std::int64_t number = 0;
   bool numbered = false;
   std::string_view after;
+  std::uint32_t kind = 0;  // KindOf(shape), set by the functions below
 };
+
+// What the form of an instruction depends on in an operand that is no jump
+// target, in a few bits (never 0).
+constexpr std::uint32_t KindOf(const asm8086::Operand& op) {
+  const std::int64_t v = op.value;
+  const bool imm = op.type == asm8086::OperandType::kImmediate;
+  const bool imm8s = imm && ((v >= -128 && v <= 127) || (v >= 0xFF80 && v <= 0xFFFF));
+  return 1u | static_cast<std::uint32_t>(op.type) << 1 | static_cast<std::uint32_t>(op.code) << 4 |
+         static_cast<std::uint32_t>(op.size) << 7 |
+         static_cast<std::uint32_t>(op.displacement) << 9 | std::uint32_t{op.direct} << 11 |
+         std::uint32_t{op.prefix != 0} << 12 | std::uint32_t{op.address} << 13 |
+         std::uint32_t{op.relocated} << 14 | std::uint32_t{imm8s} << 15 |
+         std::uint32_t{imm && v == 1} << 16 | std::uint32_t{imm && v == 3} << 17;
+}
+constexpr Arg Kinded(Arg arg) {
+  arg.kind = KindOf(arg.shape);
+  return arg;
+}
 
 constexpr Arg Register(std::string_view text, int code, int bytes) {
   Arg arg;
@@ -59,7 +79,7 @@ constexpr Arg Register(std::string_view text, int code, int bytes) {
   arg.shape.code = code;
   arg.shape.size = bytes;
   arg.text = text;
-  return arg;
+  return Kinded(arg);
 }
 inline constexpr Arg AX = Register("AX", 0, 2), CX = Register("CX", 1, 2),
                      DX = Register("DX", 2, 2), BX = Register("BX", 3, 2),
@@ -71,7 +91,7 @@ inline constexpr Arg AX = Register("AX", 0, 2), CX = Register("CX", 1, 2),
 inline constexpr Arg DS = [] {
   Arg ds = Register("DS", 3, 2);
   ds.shape.type = asm8086::OperandType::kSegmentRegister;
-  return ds;
+  return Kinded(ds);
 }();
 
 // The same operand written another way ("   ah" for AH).
@@ -87,7 +107,7 @@ constexpr Arg Imm(std::int64_t value) {
   arg.shape.value = value;
   arg.number = value;
   arg.numbered = true;
-  return arg;
+  return Kinded(arg);
 }
 constexpr Arg Imm(std::string_view text, std::int64_t value) {
   Arg arg = Imm(value);
@@ -101,7 +121,7 @@ constexpr Arg Indirect(std::string_view text, bool bx, bool si, bool di, std::in
   Arg arg;
   arg.shape = asm8086::MemoryOperand(bx, false, si, di, false, constant);
   arg.text = text;
-  return arg;
+  return Kinded(arg);
 }
 inline constexpr Arg kAtDI = Indirect("[DI]", false, false, true, 0);
 inline constexpr Arg kAtSI = Indirect("[SI]", false, true, false, 0);
@@ -114,13 +134,13 @@ constexpr Arg Named(std::string_view name, int bytes, std::string_view after = {
   arg.shape.size = bytes;
   arg.text = name;
   arg.after = after;
-  return arg;
+  return Kinded(arg);
 }
 constexpr Arg NamedAtBX(std::string_view name, int bytes) {
   Arg arg = Named(name, bytes, "[BX]");
   arg.shape = asm8086::MemoryOperand(true, false, false, false, true, 0);
   arg.shape.size = bytes;
-  return arg;
+  return Kinded(arg);
 }
 
 // The offset of a name as a constant: "offset NAME", or a text and a number ("offset @3").
@@ -130,13 +150,13 @@ constexpr Arg Offset(std::string_view text, std::string_view name) {
   arg.shape.address = true;
   arg.text = text;
   arg.after = name;
-  return arg;
+  return Kinded(arg);
 }
 // A segment's frame as a constant ("DataSg").
 constexpr Arg Frame(std::string_view segment) {
   Arg arg = Offset(segment, {});
   arg.shape.relocated = true;
-  return arg;
+  return Kinded(arg);
 }
 
 // A text and a number behind it ("@3", "CoolJmp12").
@@ -168,12 +188,9 @@ class Emitter {
 
   // "mov  AX,5": the mnemonic ends in column 21, two spaces, the operands
   // separated by ",", CR LF.
-  void Instruction(const Op& op) { Write(kMnemonicColumn, op, nullptr, 0); }
-  void Instruction(const Op& op, const Arg& a) { Write(kMnemonicColumn, op, &a, 1); }
-  void Instruction(const Op& op, const Arg& a, const Arg& b) {
-    const Arg args[2] = {a, b};
-    Write(kMnemonicColumn, op, args, 2);
-  }
+  void Instruction(const Op& op) { Write(kMnemonicColumn, op, nullptr, nullptr); }
+  void Instruction(const Op& op, const Arg& a) { Write(kMnemonicColumn, op, &a, nullptr); }
+  void Instruction(const Op& op, const Arg& a, const Arg& b) { Write(kMnemonicColumn, op, &a, &b); }
 
   void Mov(const Arg& to, const Arg& from) { Instruction(kMov, to, from); }
   void Add(const Arg& to, const Arg& from) { Instruction(kAdd, to, from); }
@@ -252,7 +269,10 @@ class Emitter {
  private:
   static constexpr std::size_t kBlankRun = 32;
 
-  void Write(int column, const Op& op, const Arg* args, int count);
+  // Writes the line of "op" with the operands given (null for none) and
+  // counts its bytes.
+  void Write(int column, const Op& op, const Arg* a, const Arg* b);
+  std::uint32_t InstructionBytes(const Op& op, const Arg* a, const Arg* b);
   void Count(std::uint32_t bytes) {
     if (past_limit()) return;  // the outcome is known: the rest is not counted
     code_bytes_ += bytes;
@@ -303,10 +323,23 @@ class Emitter {
     return arg.text.size() + (arg.numbered ? kMaxDecimal : 0) + arg.after.size();
   }
 
-  // Stores a part of a line at "p" and returns the end.
+  // Stores a part of a line at "p" and returns the end. Most parts are
+  // short: two copies of a fixed size that may overlap, instead of a call.
   static char* Put(char* p, std::string_view text) {
-    if (!text.empty()) std::memcpy(p, text.data(), text.size());
-    return p + text.size();
+    const char* s = text.data();
+    const std::size_t n = text.size();
+    if (n >= 4 && n <= 8) {
+      std::memcpy(p, s, 4);
+      std::memcpy(p + n - 4, s + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(p, s, 2);
+      std::memcpy(p + n - 2, s + n - 2, 2);
+    } else if (n == 1) {
+      *p = *s;
+    } else if (n != 0) {
+      std::memcpy(p, s, n);
+    }
+    return p + n;
   }
   // A string literal's length is known here, so no strlen at run time.
   template <std::size_t N>
@@ -323,6 +356,15 @@ class Emitter {
     if (arg.numbered) p = PutNumber(p, arg.number);
     return Put(p, arg.after);
   }
+
+  // Sizes found before, by mnemonic and operand kinds: the same kinds take
+  // the same form wherever they stand (jumps, whose form depends on where
+  // their target stands, are not kept).
+  struct KnownSize {
+    std::uint64_t key = 0;  // 0: empty
+    std::uint32_t bytes = 0;
+  };
+  std::array<KnownSize, 1024> known_sizes_{};
 
   OutputFile& out_;
   std::uint32_t code_bytes_ = 0;
