@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "codegen/emitter.h"
+#include "support/enum_set.h"
 #include "support/widths.h"
 
 namespace tc {
@@ -22,6 +23,7 @@ enum class LabelFamily : std::uint8_t {
   kLineDrawing,   // the choice between the straight and the sloping line
 };
 inline constexpr int kLabelFamilies = 7;
+using LabelFamilies = EnumSet<LabelFamily>;
 
 // The names of the numbered labels.
 namespace label {

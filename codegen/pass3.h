@@ -10,6 +10,7 @@
 #include "codegen/codegen.h"
 #include "codegen/emitter.h"
 #include "codegen/labels.h"
+#include "codegen/runtime_routines.h"
 #include "declarations/declarations.h"
 #include "declarations/token_reader.h"
 #include "scanner/scanner.h"
@@ -47,9 +48,9 @@ struct CodeGenerator {
 // The output ahead of the program body (banner, segments, data, runtime
 // routines, the head of the main procedure), and after it (the exit
 // sequence, the check of the code segment's size, the end directive).
-void WriteOutputHead(CodeGenerator& g);
+void WriteOutputHead(CodeGenerator& g, Routines routines);
 void WriteOutputTail(CodeGenerator& g);
-void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags);
+void WriteRuntimeRoutines(Emitter& out, Routines routines);
 
 // The operand types an expression held, as the statements check them.
 struct OperandTypes {

@@ -596,18 +596,18 @@ ret
 }  // namespace
 
 // clang-format off
-// In the order they are written. The bytes of each are checked against the
-// assembler's layout by the code size tests.
+// By Routine. The bytes of each are checked against the assembler's layout
+// by the code size tests.
 const RuntimeRoutine kRuntimeRoutines[] = {
-    {"DeltaForCircle   proc  far", kDeltaForCircleBody, "DeltaForCircle   endp", 0, 36, [](const FeatureFlags& f) { return f.circle; }},
-    {"WritePixel       proc  far", kWritePixelBody, "WritePixel       endp", 0, 7, [](const FeatureFlags&) { return true; }},
-    {"WritePrjamajaLine proc far", kWritePrjamajaLineBody, "WritePrjamajaLine endp", 1, 112, [](const FeatureFlags& f) { return f.line || f.rectangle; }},
-    {"WriteLine        proc  far", kWriteLineBody, "WriteLine         endp", 1, 293, [](const FeatureFlags& f) { return f.line; }},
-    {"WriteCircle      proc  far", kWriteCircleBody, "WriteCircle      endp", 0, 299, [](const FeatureFlags& f) { return f.circle; }},
-    {"WriteRectangle   proc  far", kWriteRectangleBody, "WriteRectangle   endp", 0, 78, [](const FeatureFlags& f) { return f.rectangle; }},
-    {"PushInFlood      proc  near", kPushInFloodBody, "PushInFlood      endp", 0, 110, [](const FeatureFlags& f) { return f.small_flood; }},
-    {"FillInFlood      proc  near", kFillInFloodBody, "FillInFlood      endp", 0, 198, [](const FeatureFlags& f) { return f.small_flood; }},
-    {"Flood            proc  far", kFloodBody, "Flood            endp", 0, 166, [](const FeatureFlags& f) { return f.small_flood; }},
+    {"DeltaForCircle   proc  far", kDeltaForCircleBody, "DeltaForCircle   endp", 0, 36},
+    {"WritePixel       proc  far", kWritePixelBody, "WritePixel       endp", 0, 7},
+    {"WritePrjamajaLine proc far", kWritePrjamajaLineBody, "WritePrjamajaLine endp", 1, 112},
+    {"WriteLine        proc  far", kWriteLineBody, "WriteLine         endp", 1, 293},
+    {"WriteCircle      proc  far", kWriteCircleBody, "WriteCircle      endp", 0, 299},
+    {"WriteRectangle   proc  far", kWriteRectangleBody, "WriteRectangle   endp", 0, 78},
+    {"PushInFlood      proc  near", kPushInFloodBody, "PushInFlood      endp", 0, 110},
+    {"FillInFlood      proc  near", kFillInFloodBody, "FillInFlood      endp", 0, 198},
+    {"Flood            proc  far", kFloodBody, "Flood            endp", 0, 166},
 };
 // clang-format on
 
@@ -637,12 +637,9 @@ void WriteRoutine(Emitter& out, const RuntimeRoutine& routine) {
 
 }  // namespace
 
-void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags) {
-  // Every routine draws through WritePixel and the graphics cells, which
-  // exist only in a program that switches to graphics.
-  if (!flags.init_graph) return;
-  for (const RuntimeRoutine& routine : kRuntimeRoutines) {
-    if (routine.used(flags)) WriteRoutine(out, routine);
+void WriteRuntimeRoutines(Emitter& out, Routines routines) {
+  for (int i = 0; i < kRoutineCount; ++i) {
+    if (routines.Has(static_cast<Routine>(i))) WriteRoutine(out, kRuntimeRoutines[i]);
   }
 }
 

@@ -6,9 +6,25 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scanner/scanner.h"
+#include "support/enum_set.h"
 
 namespace tc {
+
+// The routines, in the order they are written.
+enum class Routine : std::uint8_t {
+  kDeltaForCircle,
+  kWritePixel,
+  kWritePrjamajaLine,
+  kWriteLine,
+  kWriteCircle,
+  kWriteRectangle,
+  kPushInFlood,
+  kFillInFlood,
+  kFlood,
+};
+inline constexpr int kRoutineCount = 9;
+
+using Routines = EnumSet<Routine>;
 
 struct RuntimeRoutine {
   std::string_view head;  // "WritePixel       proc  far"
@@ -16,10 +32,10 @@ struct RuntimeRoutine {
   std::string_view end;
   int extra_column;     // its mnemonics end this many columns right of the usual one
   std::uint32_t bytes;  // of code
-  bool (*used)(const FeatureFlags& flags);
 };
 
-extern const RuntimeRoutine kRuntimeRoutines[9];
+// By Routine.
+extern const RuntimeRoutine kRuntimeRoutines[kRoutineCount];
 
 // The lines of a routine's body, empty ones left out.
 class RoutineLines {

@@ -119,7 +119,7 @@ const VariableRecord& CodeGenerator::LookUpVariable() const {
   return variables.records[static_cast<std::size_t>(index[static_cast<std::size_t>(code)])];
 }
 
-void WriteOutputHead(CodeGenerator& g) {
+void WriteOutputHead(CodeGenerator& g, Routines routines) {
   Emitter& out = g.out;
   WriteBanner(out);
   WriteStackSegment(out);
@@ -127,7 +127,7 @@ void WriteOutputHead(CodeGenerator& g) {
   out.Line("CodeSg        segment  para 'Code'");
   out.Directive("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
   out.EmptyLine();
-  WriteRuntimeRoutines(out, g.lexicon.flags);
+  WriteRuntimeRoutines(out, routines);
   WriteProgramHead(out);
 }
 

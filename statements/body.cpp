@@ -89,7 +89,7 @@ std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables,
   for (VariableRecord& v : variables.records) v.asm_name = AssemblerName(v.name);
   CodeGenerator generator(lexicon, variables, out);
   generator.out.CollectLineMarks(line_marks);
-  WriteOutputHead(generator);
+  WriteOutputHead(generator, RoutinesOf(lexicon.flags));
   CompileBody(generator, std::move(tokens));
   WriteOutputTail(generator);
   return generator.out.code_bytes();

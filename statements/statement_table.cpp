@@ -1,25 +1,35 @@
 #include "statements/statement_table.h"
 
 namespace tc {
+namespace {
+
+using F = LabelFamily;
+using R = Routine;
+
+}  // namespace
 
 // clang-format off
 const StatementRow kStatementTable[] = {
-    {kIf,         CompileIf,         false},
-    {kFor,        CompileFor,        false},
-    {kWrite,      CompileWrite,      false},
-    {kWriteln,    CompileWrite,      false},
-    {kWriteXY,    CompileWrite,      false},
-    {kRead,       CompileRead,       false},
-    {kReadln,     CompileRead,       false},
-    {kClrScr,     CompileClrScr,     false},
-    {kAnyKey,     CompileAnyKey,     false},
-    {kInitGraph,  CompileInitGraph,  false},
-    {kCloseGraph, CompileCloseGraph, true},
-    {kPutPix,     CompilePutPix,     true},
-    {kSmallFlood, CompileSmallFlood, true},
-    {kCircle,     CompileCircle,     true},
-    {kLine,       CompileLine,       true},
-    {kRectangle,  CompileRectangle,  true},
+    {kIf,         CompileIf,         false, nullptr,                   {}, {F::kIf, F::kCoolJmp}},
+    {kFor,        CompileFor,        false, nullptr,                   {}, {F::kFor, F::kCoolJmp}},
+    {kWrite,      CompileWrite,      false, nullptr,                   {}, {F::kNumberOutput}},
+    {kWriteln,    CompileWrite,      false, nullptr,                   {}, {F::kNumberOutput}},
+    {kWriteXY,    CompileWrite,      false, nullptr,                   {}, {F::kNumberOutput}},
+    {kRead,       CompileRead,       false, nullptr,                   {}, {F::kInput}},
+    {kReadln,     CompileRead,       false, nullptr,                   {}, {F::kInput}},
+    {kClrScr,     CompileClrScr,     false, nullptr,                   {}, {}},
+    {kAnyKey,     CompileAnyKey,     false, nullptr,                   {}, {}},
+    {kInitGraph,  CompileInitGraph,  false, &FeatureFlags::init_graph, {R::kWritePixel}, {}},
+    {kCloseGraph, CompileCloseGraph, true,  nullptr,                   {}, {}},
+    {kPutPix,     CompilePutPix,     true,  nullptr,                   {R::kWritePixel}, {}},
+    {kSmallFlood, CompileSmallFlood, true,  &FeatureFlags::small_flood,
+     {R::kPushInFlood, R::kFillInFlood, R::kFlood}, {}},
+    {kCircle,     CompileCircle,     true,  &FeatureFlags::circle,
+     {R::kDeltaForCircle, R::kWriteCircle}, {}},
+    {kLine,       CompileLine,       true,  &FeatureFlags::line,
+     {R::kWritePrjamajaLine, R::kWriteLine}, {F::kLineDrawing}},
+    {kRectangle,  CompileRectangle,  true,  &FeatureFlags::rectangle,
+     {R::kWritePrjamajaLine, R::kWriteRectangle}, {F::kLineDrawing}},
 };
 // clang-format on
 
@@ -28,6 +38,15 @@ const StatementRow* FindStatement(std::int64_t word) {
     if (row.word == word) return &row;
   }
   return nullptr;
+}
+
+Routines RoutinesOf(const FeatureFlags& flags) {
+  Routines routines;
+  if (!flags.init_graph) return routines;
+  for (const StatementRow& row : kStatementTable) {
+    if (row.occurs != nullptr && flags.*row.occurs) routines |= row.routines;
+  }
+  return routines;
 }
 
 }  // namespace tc
