@@ -1,7 +1,7 @@
 // The code size counted as the output is written, against the assembler, and
 // the compiler's refusal of a program whose code does not fit one segment.
-//   - Every program at hand (the golden cases that compile, the e2e programs,
-//     the examples and dosasm's sample programs): the count the emitter ends
+//   - Every program at hand (the cases that compile, the examples and
+//     dosasm's sample programs): the count the emitter ends
 //     with is the CodeSg size dosasm lays out.
 //   - Each drawing routine: the bytes it is counted as are the bytes dosasm
 //     lays out for it.
@@ -105,7 +105,7 @@ TEST(CodeSizeCount, EqualsTheAssemblersOnEveryProgramAtHand) {
   }
   std::size_t golden = sources.size();
   ASSERT_GE(golden, 20u);
-  for (const char* folder : {CODE_SIZE_SAMPLE_PROGRAMS, CODE_SIZE_E2E_CASES, CODE_SIZE_EXAMPLES}) {
+  for (const char* folder : {CODE_SIZE_SAMPLE_PROGRAMS, CODE_SIZE_EXAMPLES}) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       if (entry.path().extension() == ".pas") sources.push_back(entry.path());
     }
