@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "asm8086/reserved_words.h"
@@ -33,14 +34,15 @@ std::string UpperCase(std::string_view name) {
 
 // The names the output defines, in upper case: the frame's, the retired
 // ones, and the routines' procedures and labels.
-const std::vector<std::string>& OwnNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> found(std::begin(kFrameNames), std::end(kFrameNames));
-    found.insert(found.end(), std::begin(kRetiredNames), std::end(kRetiredNames));
+const std::unordered_set<std::string>& OwnNames() {
+  static const std::unordered_set<std::string> names = [] {
+    std::unordered_set<std::string> found;
+    for (std::string_view name : kFrameNames) found.emplace(name);
+    for (std::string_view name : kRetiredNames) found.emplace(name);
     for (const RuntimeRoutine& routine : kRuntimeRoutines) {
-      found.push_back(UpperCase(routine.head.substr(0, routine.head.find(' '))));
+      found.insert(UpperCase(routine.head.substr(0, routine.head.find(' '))));
       for (std::string_view line : RoutineLines(routine)) {
-        if (line.back() == ':') found.push_back(UpperCase(line.substr(0, line.size() - 1)));
+        if (line.back() == ':') found.insert(UpperCase(line.substr(0, line.size() - 1)));
       }
     }
     return found;
@@ -48,9 +50,18 @@ const std::vector<std::string>& OwnNames() {
   return names;
 }
 
+// The numbered label families' names, in upper case.
+const std::vector<std::string>& FamilyNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> found;
+    for (const FamilyName& entry : kFamilyNames) found.push_back(UpperCase(entry.name));
+    return found;
+  }();
+  return names;
+}
+
 bool IsNumberedLabel(std::string_view upper) {
-  for (const FamilyName& entry : kFamilyNames) {
-    const std::string family = UpperCase(entry.name);
+  for (const std::string& family : FamilyNames()) {
     if (upper.size() > family.size() && upper.substr(0, family.size()) == family &&
         std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(family.size()), upper.end(),
                     [](char c) { return c >= '0' && c <= '9'; })) {
@@ -60,11 +71,8 @@ bool IsNumberedLabel(std::string_view upper) {
   return false;
 }
 
-bool NeedsOwnSpelling(std::string_view upper) {
-  if (asm8086::IsReservedWord(upper)) return true;
-  const std::vector<std::string>& own = OwnNames();
-  if (std::find(own.begin(), own.end(), upper) != own.end()) return true;
-  return IsNumberedLabel(upper);
+bool NeedsOwnSpelling(const std::string& upper) {
+  return asm8086::IsReservedWord(upper) || OwnNames().count(upper) != 0 || IsNumberedLabel(upper);
 }
 
 }  // namespace

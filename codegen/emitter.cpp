@@ -1,5 +1,7 @@
 #include "codegen/emitter.h"
 
+#include <cstring>
+
 #include "asm8086/constants.h"
 
 namespace tc {
@@ -20,7 +22,11 @@ asm8086::Mnemonic RowsOf(std::string_view text) {
 
 }  // namespace
 
-Op::Op(std::string_view text) : text_(text), rows_(RowsOf(text)) {}
+Op::Op(std::string_view text) : text_(text), rows_(RowsOf(text)) {
+  const std::size_t blanks = Emitter::kMnemonicColumn - text.size();
+  std::memset(head_, ' ', sizeof head_);
+  std::memcpy(head_ + blanks, text.data(), text.size());
+}
 
 const Op kMov{"mov"}, kAdd{"add"}, kSub{"sub"}, kCmp{"cmp"}, kAnd{"and"}, kOr{"or"}, kXor{"xor"},
     kLea{"lea"}, kPush{"push"}, kPop{"pop"}, kInc{"inc"}, kDec{"dec"}, kMul{"mul"}, kDiv{"div"},
@@ -34,12 +40,15 @@ void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
   if (a != nullptr) most += MostBytes(*a);
   if (b != nullptr) most += MostBytes(*b);
   WriteLine(most, [&](char* p) {
-    p = PutBlanks(p, blanks);
-    p = Put(p, op.text());
-    if (a != nullptr) {
-      p = Put(p, "  ");
-      p = Put(p, *a);
+    if (column == kMnemonicColumn) {
+      std::memcpy(p, op.head(), 24);  // the blanks, the mnemonic and two blanks at once
+      p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
+    } else {
+      p = PutBlanks(p, blanks);
+      p = Put(p, op.text());
+      if (a != nullptr) p = Put(p, "  ");
     }
+    if (a != nullptr) p = Put(p, *a);
     if (b != nullptr) {
       *p++ = ',';
       p = Put(p, *b);
@@ -49,13 +58,7 @@ void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
   if (!past_limit()) Count(InstructionBytes(op, a, b));
 }
 
-std::uint32_t Emitter::InstructionBytes(const Op& op, const Arg* a, const Arg* b) {
-  const bool target = a != nullptr && a->kind == 0;  // a jump target: its form depends on where
-  const std::uint64_t key = std::uint64_t{op.rows().first} << 48 |
-                            std::uint64_t{a != nullptr ? a->kind : 0} << 24 |
-                            (b != nullptr ? b->kind : 0) | std::uint64_t{1} << 63;
-  KnownSize& known = known_sizes_[(key * 0x9E3779B97F4A7C15ULL) >> 54];
-  if (!target && known.key == key) return known.bytes;
+std::uint32_t Emitter::SizeFromTable(const Op& op, const Arg* a, const Arg* b) {
   asm8086::Operand shapes[2];
   int count = 0;
   if (a != nullptr) shapes[count++] = a->shape;
@@ -63,15 +66,13 @@ std::uint32_t Emitter::InstructionBytes(const Op& op, const Arg* a, const Arg* b
   const int bytes = asm8086::InstructionBytes(op.rows(), shapes, count);
   // An instruction no form takes (none the generators write) counts as the
   // longest, so that the count is never below the assembler's.
-  const std::uint32_t counted =
-      bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes);
-  if (!target) known = {key, counted};
-  return counted;
+  return bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes);
 }
 
 void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
-  Arg arg = Numbered(Arg{}, target.number);
+  Arg arg;
   arg.text = target.name;
+  arg.number = target.number;
   arg.numbered = target.number != 0;
   arg.shape.type = asm8086::OperandType::kTarget;
   arg.shape.far = target.far_procedure;
@@ -82,6 +83,7 @@ void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
   } else {
     arg.shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
   }
+  arg = Briefed(arg);
   Write(column, op, &arg, nullptr);
 }
 

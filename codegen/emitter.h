@@ -33,10 +33,14 @@ class Op {
   explicit Op(std::string_view text);  // lower case, as written
   std::string_view text() const { return text_; }
   const asm8086::Mnemonic& rows() const { return rows_; }
+  // The start of its line in the usual layout: the blanks, the mnemonic
+  // ending in column 21, two blanks.
+  const char* head() const { return head_; }
 
  private:
   std::string_view text_;
   asm8086::Mnemonic rows_;
+  char head_[24] = {};
 };
 
 // The mnemonics the compiler writes.
@@ -53,7 +57,39 @@ struct Arg {
   bool numbered = false;
   std::string_view after;
   std::uint32_t kind = 0;  // KindOf(shape), set by the functions below
+  // The whole text when it is short: written as one copy of a fixed size.
+  char brief[16] = {};
+  std::uint8_t brief_size = 0;  // 0: the parts are written one by one
 };
+
+// Holds the operand's whole text in "brief" when it fits.
+constexpr Arg Briefed(Arg arg) {
+  char digits[24] = {};
+  std::size_t count = 0;
+  if (arg.numbered) {
+    std::uint64_t magnitude = arg.number < 0 ? 0 - static_cast<std::uint64_t>(arg.number)
+                                             : static_cast<std::uint64_t>(arg.number);
+    do {
+      digits[count++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (arg.number < 0) digits[count++] = '-';
+  }
+  const std::size_t size = arg.text.size() + count + arg.after.size();
+  arg.brief_size = 0;
+  if (size == 0 || size > sizeof arg.brief) return arg;
+  std::size_t at = 0;
+  if (std::is_constant_evaluated()) {
+    for (char c : arg.text) arg.brief[at++] = c;
+  } else if (!arg.text.empty()) {
+    std::memcpy(arg.brief, arg.text.data(), arg.text.size());
+    at = arg.text.size();
+  }
+  while (count > 0) arg.brief[at++] = digits[--count];
+  for (char c : arg.after) arg.brief[at++] = c;
+  arg.brief_size = static_cast<std::uint8_t>(size);
+  return arg;
+}
 
 // What the form of an instruction depends on in an operand that is no jump
 // target, in a few bits (never 0).
@@ -70,7 +106,7 @@ constexpr std::uint32_t KindOf(const asm8086::Operand& op) {
 }
 constexpr Arg Kinded(Arg arg) {
   arg.kind = KindOf(arg.shape);
-  return arg;
+  return Briefed(arg);
 }
 
 constexpr Arg Register(std::string_view text, int code, int bytes) {
@@ -97,7 +133,7 @@ inline constexpr Arg DS = [] {
 // The same operand written another way ("   ah" for AH).
 constexpr Arg Spelled(Arg arg, std::string_view text) {
   arg.text = text;
-  return arg;
+  return Briefed(arg);
 }
 
 // A constant written in decimal, or as "text" (which has the value "value").
@@ -113,7 +149,7 @@ constexpr Arg Imm(std::string_view text, std::int64_t value) {
   Arg arg = Imm(value);
   arg.numbered = false;
   arg.text = text;
-  return arg;
+  return Briefed(arg);
 }
 
 // Memory through registers: "[DI]", "[SI+BX]", "[DI-1]".
@@ -163,7 +199,7 @@ constexpr Arg Frame(std::string_view segment) {
 constexpr Arg Numbered(Arg arg, std::int64_t number) {
   arg.number = number;
   arg.numbered = true;
-  return arg;
+  return Briefed(arg);
 }
 
 // A code label: a name and the number behind it (0 for none), and its
@@ -272,7 +308,18 @@ class Emitter {
   // Writes the line of "op" with the operands given (null for none) and
   // counts its bytes.
   void Write(int column, const Op& op, const Arg* a, const Arg* b);
-  std::uint32_t InstructionBytes(const Op& op, const Arg* a, const Arg* b);
+  std::uint32_t InstructionBytes(const Op& op, const Arg* a, const Arg* b) {
+    // A jump target's form depends on where it stands: not kept.
+    if (a != nullptr && a->kind == 0) return SizeFromTable(op, a, b);
+    const std::uint64_t key = std::uint64_t{op.rows().first} << 40 |
+                              std::uint64_t{a != nullptr ? a->kind : 0} << 20 |
+                              (b != nullptr ? b->kind : 0);
+    KnownSize& known = known_sizes_[((key ^ key >> 23) * 0x9E3779B97F4A7C15ULL) >> 54];
+    if (known.bytes != 0 && known.key == key) return known.bytes;
+    known = {key, SizeFromTable(op, a, b)};
+    return known.bytes;
+  }
+  std::uint32_t SizeFromTable(const Op& op, const Arg* a, const Arg* b);
   void Count(std::uint32_t bytes) {
     if (past_limit()) return;  // the outcome is known: the rest is not counted
     code_bytes_ += bytes;
@@ -320,6 +367,7 @@ class Emitter {
     return kMaxDecimal;
   }
   static std::size_t MostBytes(const Arg& arg) {
+    if (arg.brief_size != 0) return sizeof arg.brief;
     return arg.text.size() + (arg.numbered ? kMaxDecimal : 0) + arg.after.size();
   }
 
@@ -352,6 +400,10 @@ class Emitter {
     return PutNumber(p, static_cast<long long>(number));
   }
   static char* Put(char* p, const Arg& arg) {
+    if (arg.brief_size != 0) {
+      std::memcpy(p, arg.brief, sizeof arg.brief);  // fixed size: a few stores
+      return p + arg.brief_size;
+    }
     p = Put(p, arg.text);
     if (arg.numbered) p = PutNumber(p, arg.number);
     return Put(p, arg.after);
@@ -361,8 +413,8 @@ class Emitter {
   // the same form wherever they stand (jumps, whose form depends on where
   // their target stands, are not kept).
   struct KnownSize {
-    std::uint64_t key = 0;  // 0: empty
-    std::uint32_t bytes = 0;
+    std::uint64_t key = 0;
+    std::uint32_t bytes = 0;  // 0: empty
   };
   std::array<KnownSize, 1024> known_sizes_{};
 
