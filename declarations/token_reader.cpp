@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "support/diagnostics.h"
+
 namespace tc {
 namespace {
 
@@ -41,7 +43,10 @@ std::int64_t DigitsValue(std::uint64_t bytes, int count) {
 
 }  // namespace
 
+TokenReader::~TokenReader() { ForgetTokenCount(&tokens_read_); }
+
 void TokenReader::Open(InputFile file, const TokenLines* lines) {
+  FollowTokenCount(&tokens_read_);
   file_ = std::move(file);
   line_ = 1;
   lines_ = lines;

@@ -33,6 +33,12 @@ struct Token {
 
 class TokenReader {
  public:
+  TokenReader() = default;
+  TokenReader(const TokenReader&) = delete;
+  TokenReader& operator=(const TokenReader&) = delete;
+  // An open reader is the one whose last token a diagnostic names.
+  ~TokenReader();
+
   // Starts reading from the first byte of the file; the line count is 1.
   // With "lines" (which must outlive the reading), line() is the source line
   // of the token read last; without, 1 plus the line-end records before it.

@@ -34,10 +34,9 @@ InputFile OpenTokenFile(Workspace& workspace) {
   return std::move(*tokens);
 }
 
-InputFile AskForSource(Workspace& workspace, Console& console) {
+InputFile AskForSource(Workspace& workspace, Console& console, std::string& name) {
   console.Clear();
   console.Write("Input file name\r\n");
-  std::string name;
   console.ReadLine(name);
   if (name.size() > kMaxFileName) name.resize(kMaxFileName);
   std::optional<InputFile> source = workspace.Open(name);
@@ -45,11 +44,12 @@ InputFile AskForSource(Workspace& workspace, Console& console) {
   return std::move(*source);
 }
 
-void Compile(Workspace& workspace, Console& console, const CompilerOptions& options) {
+void Compile(Workspace& workspace, Console& console, const CompilerOptions& options,
+             std::string& source_name) {
   for (const std::string& name : {kListingFile, kTokenFile, kOutputFile}) {
     workspace.Create(name).Close();
   }
-  InputFile source = AskForSource(workspace, console);
+  InputFile source = AskForSource(workspace, console, source_name);
   Lexicon lexicon;
   WriteFile(workspace.Reopen(kTokenFile),
             [&](OutputFile& tokens) { ScanSource(source, tokens, lexicon); });
@@ -66,11 +66,18 @@ void Compile(Workspace& workspace, Console& console, const CompilerOptions& opti
 
 int RunCompiler(Workspace& workspace, Console& console, const CompilerOptions& options) {
   console.Clear();
+  if (options.diagnostic_place != nullptr) *options.diagnostic_place = DiagnosticPlace{};
+  std::string source_name;
   try {
-    Compile(workspace, console, options);
+    Compile(workspace, console, options, source_name);
+    if (options.diagnostic_place != nullptr) options.diagnostic_place->source_name = source_name;
     return kExitSuccess;
   } catch (const Diagnostic& diagnostic) {
     console.Write(ReportLine(diagnostic));
+    if (options.diagnostic_place != nullptr) {
+      *options.diagnostic_place = LocateDiagnostic(workspace, source_name, diagnostic);
+      options.diagnostic_place->source_name = source_name;
+    }
     return kExitDiagnostic;
   } catch (const IoError& error) {
     console.WriteError("I/O error: " + error.message + "\n");
