@@ -35,6 +35,29 @@ const Op kMov{"mov"}, kAdd{"add"}, kSub{"sub"}, kCmp{"cmp"}, kAnd{"and"}, kOr{"o
     kJns{"jns"}, kJnz{"jnz"};
 
 void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
+  // The usual line: the usual column and operands held whole, written with
+  // copies of fixed sizes into room for the longest such line.
+  constexpr std::size_t kShortLine = 24 + 1 + 16 + 1 + 16 + 2;
+  if (column == kMnemonicColumn && (a == nullptr || a->brief_size != 0) &&
+      (b == nullptr || b->brief_size != 0)) {
+    if (char* p = out_.Claim(kShortLine)) {
+      std::memcpy(p, op.head(), 24);
+      p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
+      if (a != nullptr) {
+        std::memcpy(p, a->brief, sizeof a->brief);
+        p += a->brief_size;
+      }
+      if (b != nullptr) {
+        *p++ = ',';
+        std::memcpy(p, b->brief, sizeof b->brief);
+        p += b->brief_size;
+      }
+      std::memcpy(p, "\r\n", 2);
+      out_.Commit(p + 2);
+      if (!past_limit()) Count(InstructionBytes(op, a, b));
+      return;
+    }
+  }
   const int blanks = column - static_cast<int>(op.text().size());
   std::size_t most = BlankRoom(blanks) + op.text().size() + 6;
   if (a != nullptr) most += MostBytes(*a);
