@@ -4,14 +4,13 @@
 // diagnostic was raised to FILE; any other argument is refused before a file
 // is touched.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "driver/compilation.h"
+#include "support/disk_files.h"
 #include "support/widths.h"
 
 namespace {
@@ -71,11 +70,14 @@ bool IsVersion(const char* argument) { return std::strcmp(argument, "--version")
 
 // Whether "name" may be replaced by the place file: absent, a regular file or
 // a symbolic link (replaced itself; its target is untouched), never a
-// directory, a device or a pipe.
+// directory, a device or a pipe. A name that cannot be looked at is left to
+// the write to refuse.
 bool IsReplaceable(const char* name) {
-  struct stat status;
-  if (lstat(name, &status) != 0) return true;
-  return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
+  try {
+    return tc::KindOfEntry(name) != tc::EntryKind::kOther;
+  } catch (const tc::IoError&) {
+    return true;
+  }
 }
 
 bool IsFixedFile(const char* name) {
@@ -121,16 +123,12 @@ bool IsSameFile(const char* a, const std::string& b) {
 
 // Replaces "name" with "text" at once: written beside it, then renamed.
 bool WriteWhole(const char* name, const std::string& text) {
-  std::string temporary = std::string(name) + ".XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  std::FILE* file = fdopen(fd, "wb");
-  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr) written = std::fclose(file) == 0 && written;
-  if (file == nullptr) close(fd);
-  if (written && std::rename(temporary.c_str(), name) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  try {
+    tc::ReplaceFile(name, text.data(), text.size());
+    return true;
+  } catch (const tc::IoError&) {
+    return false;
+  }
 }
 
 }  // namespace
