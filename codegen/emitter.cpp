@@ -106,8 +106,7 @@ void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
   } else {
     arg.shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
   }
-  arg = Briefed(arg);
-  Write(column, op, &arg, nullptr);
+  Write(column, op, &arg, nullptr);  // written part by part: used once
 }
 
 void Emitter::Place(Label& label) {

@@ -48,10 +48,10 @@ void CompileNumber(CodeGenerator& g, Expression& e) {
 void CompileSimpleVariable(CodeGenerator& g, Expression& e, const VariableRecord& v) {
   Record(e, v.type);
   if (IsWordSized(v.type)) {
-    g.out.Mov(AX, Variable(v));
+    g.out.Mov(AX, g.Variable(v));
   } else {
     g.out.Xor(AX, AX);
-    g.out.Mov(AL, Variable(v));
+    g.out.Mov(AL, g.Variable(v));
   }
   g.Next();
 }
@@ -67,7 +67,7 @@ void CompileElement(CodeGenerator& g, Expression& e, const VariableRecord& array
   // In an expression a string array is a run of single bytes.
   bool word = IsWordSized(array.type);
   EmitElementOffset(g, array, word ? 2 : 1);
-  g.out.Lea(DI, Variable(array));
+  g.out.Lea(DI, g.Variable(array));
   g.out.Add(DI, AX);
   if (word) {
     g.out.Mov(BX, kAtDI);
@@ -202,7 +202,7 @@ int ElementBytes(TypeWord type) {
 }
 
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes) {
-  g.out.Sub(AX, Imm(array.low_text, array.low));
+  g.out.Sub(AX, g.LowBound(array));
   g.out.Inc(AX);
   if (element_bytes == 1) {
     g.out.Dec(AX);
@@ -232,10 +232,15 @@ void CompilePushedCoordinate(CodeGenerator& g) {
   if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
 }
 
-Arg Variable(const VariableRecord& v) { return Named(v.asm_name, IsWordSized(v.type) ? 2 : 1); }
-
-Arg ElementAtBX(const VariableRecord& v) {
-  return NamedAtBX(v.asm_name, IsWordSized(v.type) ? 2 : 1);
+CodeGenerator::CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in,
+                             OutputFile& out_in)
+    : lexicon(lexicon_in), variables(variables_in), out(out_in) {
+  variable_operands_.reserve(variables.records.size());
+  for (const VariableRecord& v : variables.records) {
+    const int bytes = IsWordSized(v.type) ? 2 : 1;
+    variable_operands_.push_back(
+        {Named(v.asm_name, bytes), NamedAtBX(v.asm_name, bytes), Imm(v.low_text, v.low)});
+  }
 }
 
 Arg LiteralCell(std::int64_t number) { return Numbered(Named("@", 1), number); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codegen/codegen.h"
 #include "codegen/emitter.h"
@@ -20,8 +21,8 @@
 namespace tc {
 
 struct CodeGenerator {
-  CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in, OutputFile& out_in)
-      : lexicon(lexicon_in), variables(variables_in), out(out_in) {}
+  // The variables' names in the output (asm_name) are set already.
+  CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in, OutputFile& out_in);
 
   const Lexicon& lexicon;
   const VariableTable& variables;
@@ -43,6 +44,21 @@ struct CodeGenerator {
   LabelNumber NextLabel(LabelFamily family);
   // The variable of the current identifier token (diagnostic 32 when none).
   const VariableRecord& LookUpVariable() const;
+
+  // A variable's operands, made once: the variable itself, its element at
+  // BX, and the lower bound of an array as a constant.
+  const Arg& Variable(const VariableRecord& v) const { return OperandsOf(v).whole; }
+  const Arg& ElementAtBX(const VariableRecord& v) const { return OperandsOf(v).at_bx; }
+  const Arg& LowBound(const VariableRecord& v) const { return OperandsOf(v).low; }
+
+ private:
+  struct VariableOperands {
+    Arg whole, at_bx, low;
+  };
+  const VariableOperands& OperandsOf(const VariableRecord& v) const {
+    return variable_operands_[static_cast<std::size_t>(&v - variables.records.data())];
+  }
+  std::vector<VariableOperands> variable_operands_;
 };
 
 // The output ahead of the program body (banner, segments, data, runtime
@@ -88,9 +104,6 @@ int ElementBytes(TypeWord type);
 // The element offset from an index in AX: (index - low) times the element size.
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes);
 
-// Operands for a variable: the variable itself, and the element at BX.
-Arg Variable(const VariableRecord& v);
-Arg ElementAtBX(const VariableRecord& v);
 // The runtime cell of this name (support/runtime_cells.h), "after" it ("+3").
 constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
   for (const RuntimeCell& cell : kTextCells) {

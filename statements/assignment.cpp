@@ -15,9 +15,9 @@ struct Assignment {
 void WriteStore(CodeGenerator& g, const Assignment& a, const Arg& reg) {
   if (a.element) {
     g.out.Pop(BX);
-    g.out.Mov(ElementAtBX(*a.target), reg);
+    g.out.Mov(g.ElementAtBX(*a.target), reg);
   } else {
-    g.out.Mov(Variable(*a.target), reg);
+    g.out.Mov(g.Variable(*a.target), reg);
   }
   g.out.EmptyLine();
 }
@@ -27,14 +27,14 @@ void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
     g.out.Lea(SI, LiteralCell(g.token.number));
   } else if (a.source_array != nullptr) {
     g.out.Pop(BX);
-    g.out.Lea(SI, ElementAtBX(*a.source_array));
+    g.out.Lea(SI, g.ElementAtBX(*a.source_array));
     g.out.EmptyLine();
   } else {
     // Only a string ends in the "$" that stops the copy.
     if (g.token.token_class != kIdentifierClass) g.Fail(kTypeMismatch);
     const VariableRecord& source = g.LookUpVariable();
     if (source.type != TypeWord::kString) g.Fail(kTypeMismatch);
-    g.out.Lea(SI, Variable(source));
+    g.out.Lea(SI, g.Variable(source));
   }
 }
 
@@ -43,10 +43,10 @@ void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
   WriteStringSourceAddress(g, a);
   if (a.element) {
     g.out.Pop(BX);
-    g.out.Lea(DI, ElementAtBX(*a.target));
+    g.out.Lea(DI, g.ElementAtBX(*a.target));
     g.out.EmptyLine();
   } else {
-    g.out.Lea(DI, Variable(*a.target));
+    g.out.Lea(DI, g.Variable(*a.target));
   }
   g.out.Place(copy);
   g.out.Mov(AL, kAtSI);
@@ -98,7 +98,7 @@ void CompileStringSource(CodeGenerator& g, Assignment& a) {
     if (source.is_array) {
       CompileIndexExpression(g);
       if (source.type != TypeWord::kString) {
-        g.out.Sub(AX, Imm(source.low_text, source.low));
+        g.out.Sub(AX, g.LowBound(source));
         g.out.Inc(AX);
         g.Fail(kTypeMismatch);
       }

@@ -87,7 +87,7 @@ Ending CompileFor(CodeGenerator& g) {
   if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
   g.Next();
   CompileExpression(g);
-  g.out.Mov(Variable(counter), IsWordSized(counter.type) ? AX : AL);
+  g.out.Mov(g.Variable(counter), IsWordSized(counter.type) ? AX : AL);
   g.out.Push(AX);
   bool up = g.token.IsWord(kTo);
   if (!up && !g.token.IsWord(kDownto)) g.Fail(kNoToOrDownto);
@@ -110,7 +110,7 @@ Ending CompileFor(CodeGenerator& g) {
   if (!g.token.IsWord(kDo)) g.Fail(kNoDo);
   g.Next();
   Ending ending = CompileBraceBlock(g);
-  g.out.Instruction(up ? kInc : kDec, Variable(counter));
+  g.out.Instruction(up ? kInc : kDec, g.Variable(counter));
   Label next{label::kCoolJmp, g.NextLabel(LabelFamily::kCoolJmp)};
   g.out.Pop(CX);
   g.out.Jump(kLoop, next);

@@ -47,7 +47,7 @@ void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
     g.out.Lea(DI, Cell("@ASCIIToHex"));
     return;
   }
-  g.out.Lea(DI, Variable(*t.variable));
+  g.out.Lea(DI, g.Variable(*t.variable));
   if (t.element) {
     g.out.Xor(BX, BX);
     g.out.Mov(BX, DI);
@@ -124,10 +124,10 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
 // @Smesh), the character count saved in DX around them.
 template <typename Lines>
 void AtTarget(CodeGenerator& g, const ReadTarget& t, Lines lines) {
-  if (!t.element) return lines(Variable(*t.variable));
+  if (!t.element) return lines(g.Variable(*t.variable));
   g.out.Mov(DX, BX);
   g.out.Mov(BX, kSmesh);
-  lines(ElementAtBX(*t.variable));
+  lines(g.ElementAtBX(*t.variable));
   g.out.Mov(BX, DX);
 }
 
@@ -158,9 +158,9 @@ void EmitConversion(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   g.out.Jump(kJne, l.end_read);
   if (t.element) {
     g.out.Mov(BX, kSmesh);
-    g.out.Neg(ElementAtBX(*t.variable));
+    g.out.Neg(g.ElementAtBX(*t.variable));
   } else {
-    g.out.Neg(Variable(*t.variable));
+    g.out.Neg(g.Variable(*t.variable));
   }
 }
 

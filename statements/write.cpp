@@ -35,7 +35,7 @@ void WriteStringElementItem(CodeGenerator& g, const VariableRecord& array) {
   CompileExpression(g, kNotRecording);
   EmitElementOffset(g, array, 257);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
-  g.out.Lea(SI, Variable(array));
+  g.out.Lea(SI, g.Variable(array));
   g.out.Xor(BX, BX);
   g.out.Mov(BX, SI);
   g.out.Add(BX, AX);
@@ -47,7 +47,7 @@ void WriteStringElementItem(CodeGenerator& g, const VariableRecord& array) {
 void WriteCharacterItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.EmptyLine();
   g.out.Lea(DI, kWriteSymb);
-  g.out.Mov(AL, Variable(v));
+  g.out.Mov(AL, g.Variable(v));
   g.out.Add(DI, Imm(5));
   g.out.Mov(kAtDI, AL);
   g.out.Mov(AH, kPrintString);
