@@ -41,9 +41,9 @@ const std::unordered_set<std::string>& OwnNames() {
     for (std::string_view name : kRetiredNames) found.emplace(name);
     for (const RuntimeRoutine& routine : kRuntimeRoutines) {
       found.insert(UpperCase(routine.head.substr(0, routine.head.find(' '))));
-      for (std::string_view line : RoutineLines(routine)) {
+      ForEachLine(routine, [&](std::string_view line) {
         if (line.back() == ':') found.insert(UpperCase(line.substr(0, line.size() - 1)));
-      }
+      });
     }
     return found;
   }();

@@ -371,23 +371,10 @@ class Emitter {
     return arg.text.size() + (arg.numbered ? kMaxDecimal : 0) + arg.after.size();
   }
 
-  // Stores a part of a line at "p" and returns the end. Most parts are
-  // short: two copies of a fixed size that may overlap, instead of a call.
+  // Stores a part of a line at "p" and returns the end.
   static char* Put(char* p, std::string_view text) {
-    const char* s = text.data();
-    const std::size_t n = text.size();
-    if (n >= 4 && n <= 8) {
-      std::memcpy(p, s, 4);
-      std::memcpy(p + n - 4, s + n - 4, 4);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(p, s, 2);
-      std::memcpy(p + n - 2, s + n - 2, 2);
-    } else if (n == 1) {
-      *p = *s;
-    } else if (n != 0) {
-      std::memcpy(p, s, n);
-    }
-    return p + n;
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    return p + text.size();
   }
   // A string literal's length is known here, so no strlen at run time.
   template <std::size_t N>

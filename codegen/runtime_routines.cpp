@@ -618,18 +618,16 @@ namespace {
 void WriteRoutine(Emitter& out, const RuntimeRoutine& routine) {
   out.Line(routine.head);
   const int column = Emitter::kMnemonicColumn + routine.extra_column;
-  for (std::string_view line : RoutineLines(routine)) {
+  ForEachLine(routine, [&](std::string_view line) {
+    const std::size_t space = line.find(' ');
     if (line.back() == ':') {
       out.Line(line);
-      continue;
-    }
-    std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) {
+    } else if (space == std::string_view::npos) {
       out.Directive(line, {}, column);
     } else {
       out.Directive(line.substr(0, space), line.substr(space + 2), column);
     }
-  }
+  });
   out.AddCode(routine.bytes);
   out.Line(routine.end);
   out.EmptyLine();

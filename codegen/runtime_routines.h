@@ -37,33 +37,14 @@ struct RuntimeRoutine {
 // By Routine.
 extern const RuntimeRoutine kRuntimeRoutines[kRoutineCount];
 
-// The lines of a routine's body, empty ones left out.
-class RoutineLines {
- public:
-  explicit RoutineLines(const RuntimeRoutine& routine) : body_(routine.body) {}
-  class Iterator {
-   public:
-    explicit Iterator(std::string_view rest) : rest_(rest) { Skip(); }
-    std::string_view operator*() const { return rest_.substr(0, rest_.find('\n')); }
-    Iterator& operator++() {
-      std::size_t end = rest_.find('\n');
-      rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-      Skip();
-      return *this;
-    }
-    bool operator!=(const Iterator& other) const { return rest_.size() != other.rest_.size(); }
-
-   private:
-    void Skip() {
-      while (!rest_.empty() && rest_.front() == '\n') rest_.remove_prefix(1);
-    }
-    std::string_view rest_;
-  };
-  Iterator begin() const { return Iterator(body_); }
-  Iterator end() const { return Iterator({}); }
-
- private:
-  std::string_view body_;
-};
+// Calls "line" with each line of a routine's body, empty ones left out.
+template <typename Line>
+void ForEachLine(const RuntimeRoutine& routine, Line line) {
+  for (std::string_view rest = routine.body; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    if (end != 0) line(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+}
 
 }  // namespace tc

@@ -21,7 +21,6 @@ class EnumSet {
   }
   // Whether every value of this set is in "other".
   constexpr bool Within(EnumSet other) const { return (bits_ & ~other.bits_) == 0; }
-  constexpr bool operator==(EnumSet other) const { return bits_ == other.bits_; }
 
  private:
   static constexpr std::uint16_t Bit(Enum value) {
