@@ -277,47 +277,70 @@ void EncodeModRm(Writer& w, const Form& form, const Operand* ops, int size, int 
 
 }  // namespace
 
-Operand MemoryOperand(bool bx, bool bp, bool si, bool di, bool named, std::int64_t displacement) {
-  Operand op;
-  op.type = OperandType::kMemory;
-  op.value = displacement;
-  if (!bx && !bp && !si && !di) {
-    op.direct = true;
-    op.code = 6;
-    op.displacement = 2;
-    return op;
-  }
-  if (bx) {
-    op.code = si ? 0 : di ? 1 : 7;
-  } else if (bp) {
-    op.code = si ? 2 : di ? 3 : 6;
-  } else {
-    op.code = si ? 4 : 5;
-  }
-  if (named || !FitsSignedByte(displacement)) {
-    op.displacement = 2;
-  } else if (displacement == 0 && op.code != 6) {
-    op.displacement = 0;  // [BP] alone still takes a displacement byte
-  } else {
-    op.displacement = 1;
-  }
-  return op;
-}
-
-bool FindGroup(std::string_view mnemonic, Group& group) {
+bool FindMnemonic(std::string_view mnemonic, Mnemonic& found) {
   const Rows* rows = FindRows(mnemonic);
   if (rows == nullptr) return false;
-  group = kForms[rows->first].group;
+  found.group = kForms[rows->first].group;
+  found.first = static_cast<std::uint16_t>(rows->first);
+  found.count = static_cast<std::uint16_t>(rows->count);
   return true;
 }
 
-const Form* FindForm(std::string_view mnemonic, const Operand* operands, int count, int size) {
-  const Rows* rows = FindRows(mnemonic);
-  if (rows == nullptr || count > 2) return nullptr;
+bool FindGroup(std::string_view mnemonic, Group& group) {
+  Mnemonic found;
+  if (!FindMnemonic(mnemonic, found)) return false;
+  group = found.group;
+  return true;
+}
+
+namespace {
+
+// The size of a register or memory operand; 0 for any other and for memory of no known size.
+int SizeOf(const Operand& op) {
+  return op.type == OperandType::kRegister || op.type == OperandType::kMemory ? op.size : 0;
+}
+
+OperationSize PairSize(const Operand& a, const Operand& b) {
+  const int sa = SizeOf(a), sb = SizeOf(b);
+  if (sa != 0 && sb != 0 && sa != sb) return {0, OperationSize::kMismatch};
+  const int size = sa != 0 ? sa : sb;
+  return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
+}
+
+}  // namespace
+
+OperationSize SizeOfOperation(Group group, const Operand* ops, int count) {
+  switch (group) {
+    case Group::kMov:
+      if (count == 2 && (ops[0].type == OperandType::kSegmentRegister ||
+                         ops[1].type == OperandType::kSegmentRegister)) {
+        return {2};
+      }
+      [[fallthrough]];
+    case Group::kArithmetic:
+    case Group::kTest:
+    case Group::kXchg:
+      return count == 2 ? PairSize(ops[0], ops[1]) : OperationSize{0, OperationSize::kUnknown};
+    case Group::kUnary:
+    case Group::kIncDec:
+    case Group::kShift: {
+      const int size = count >= 1 ? SizeOf(ops[0]) : 0;
+      return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
+    }
+    case Group::kPush:
+    case Group::kPop:
+      return {2};
+    default:
+      return {0};
+  }
+}
+
+const Form* FindForm(const Mnemonic& mnemonic, const Operand* operands, int count, int size) {
+  if (count > 2) return nullptr;
   const Operand none;
   const Operand& first = count > 0 ? operands[0] : none;
   const Operand& second = count > 1 ? operands[1] : none;
-  for (int i = rows->first; i < rows->first + rows->count; ++i) {
+  for (int i = mnemonic.first; i < mnemonic.first + mnemonic.count; ++i) {
     const Form& form = kForms[i];
     if (OperandCount(form) == count && Takes(form.first, first, size) &&
         Takes(form.second, second, size)) {
@@ -325,6 +348,19 @@ const Form* FindForm(std::string_view mnemonic, const Operand* operands, int cou
     }
   }
   return nullptr;
+}
+
+const Form* FindForm(std::string_view mnemonic, const Operand* operands, int count, int size) {
+  Mnemonic found;
+  if (!FindMnemonic(mnemonic, found)) return nullptr;
+  return FindForm(found, operands, count, size);
+}
+
+int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int count) {
+  const OperationSize size = SizeOfOperation(mnemonic.group, operands, count);
+  if (size.problem != OperationSize::kNone) return 0;
+  const Form* form = FindForm(mnemonic, operands, count, size.bytes);
+  return form == nullptr ? 0 : FormSize(*form, operands, size.bytes);
 }
 
 int FormSize(const Form& form, const Operand* ops, int size) {

@@ -38,7 +38,33 @@ struct Operand {
 // A memory operand from what its address names: the base and index
 // registers, whether a name stands in it (its offset is a word), and the
 // constant added. The r/m field and displacement bytes follow from these.
-Operand MemoryOperand(bool bx, bool bp, bool si, bool di, bool named, std::int64_t displacement);
+constexpr Operand MemoryOperand(bool bx, bool bp, bool si, bool di, bool named,
+                                std::int64_t displacement) {
+  Operand op;
+  op.type = OperandType::kMemory;
+  op.value = displacement;
+  if (!bx && !bp && !si && !di) {
+    op.direct = true;
+    op.code = 6;
+    op.displacement = 2;
+    return op;
+  }
+  if (bx) {
+    op.code = si ? 0 : di ? 1 : 7;
+  } else if (bp) {
+    op.code = si ? 2 : di ? 3 : 6;
+  } else {
+    op.code = si ? 4 : 5;
+  }
+  if (named || displacement < -128 || displacement > 127) {
+    op.displacement = 2;
+  } else if (displacement == 0 && op.code != 6) {
+    op.displacement = 0;  // [BP] alone still takes a displacement byte
+  } else {
+    op.displacement = 1;
+  }
+  return op;
+}
 
 // The checks that belong to a mnemonic before a form is chosen.
 enum class Group : std::uint8_t {
@@ -115,16 +141,42 @@ struct Form {
   std::uint8_t second_byte = 0;  // kFixed forms of two bytes
 };
 
-// The group of a mnemonic (upper case); false for a word that is no 8086 instruction.
+// The rows of one mnemonic in the table, found once by its name.
+struct Mnemonic {
+  Group group = Group::kFixed;
+  std::uint16_t first = 0;
+  std::uint16_t count = 0;
+};
+
+// The rows of a mnemonic (upper case); false for a word that is no 8086 instruction.
+bool FindMnemonic(std::string_view mnemonic, Mnemonic& found);
 bool FindGroup(std::string_view mnemonic, Group& group);
+
+// The size of the operation an instruction performs, by the rule of its
+// group: the common size of two operands (mov, arithmetic, test, xchg; a
+// segment register makes a mov a word move), the size of the one operand
+// (unary, inc/dec, shifts), a word for push and pop, 0 for the groups whose
+// forms do not depend on it. A problem when the sizes disagree or none is known.
+struct OperationSize {
+  enum Problem : std::uint8_t { kNone, kMismatch, kUnknown };
+  int bytes = 0;
+  Problem problem = kNone;
+};
+OperationSize SizeOfOperation(Group group, const Operand* operands, int count);
 
 // The first form of the mnemonic that takes these operands ("count" of them,
 // at most two) for an operation of "size" bytes (0 when none has a size);
 // null when none does.
+const Form* FindForm(const Mnemonic& mnemonic, const Operand* operands, int count, int size);
 const Form* FindForm(std::string_view mnemonic, const Operand* operands, int count, int size);
 
 // Bytes the form takes with these operands.
 int FormSize(const Form& form, const Operand* operands, int size);
+
+// Bytes of the instruction: the size of its operation, then the first form
+// that takes the operands. 0 when the operands break the group's size rule
+// or no form takes them.
+int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int count);
 
 struct Machine {
   std::uint8_t bytes[8] = {};

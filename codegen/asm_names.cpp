@@ -2,45 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "asm8086/reserved_words.h"
+#include "codegen/labels.h"
+#include "codegen/runtime_routines.h"
 
 namespace tc {
 namespace {
 
-// clang-format off
-// Names the output itself defines: segments, procedures and the labels of
-// the runtime routines (upper case).
-constexpr std::string_view kOwnNames[] = {
-    "STACKSG", "DATASG", "CODESG", "BEGIN", "ENDPRG", "KOMPILER",
-    "WRITEPIXEL", "WRITEPRJAMAJALINE", "WRITELINE", "DELTAFORCIRCLE", "WRITECIRCLE",
-    "WRITERECTANGLE", "FLOOD",
-    "Y2BOLSHEY1", "SHETCHUKVERTIKAL", "VERTIKALLINE", "ENDPRJAMLINE", "NERAVNOX1X2",
-    "X2BOLSHEX1", "SHETCHUKHORIZONT", "HORIZONTALLINE",
-    "G1LINE", "G2LINE", "ESIGNX1X2LINE", "GSIGNX1X2LINE", "NEXTSIGN1", "ESIGNY1Y2LINE",
-    "GSIGNY1Y2LINE", "NEXTSIGN2", "NOTSWAP", "AFTERSWAP", "NOTDEC05", "NEXTPIXELOFLINE",
-    "WHILEINLINE", "ENDIF1INLINE", "ENDWHILEINLINE", "ENDIF2INLINE", "COOLJMPINLINE", "ENDLINE",
-    "STARTCIRCLE", "DELTAINCIRCLE", "DI1INCIRCLE", "DELTASTRIHINCIRCLE", "DI2INCIRCLE",
-    "NEXTCIRCLE", "ENDCIRCLE",
-    "PUSHINFLOOD", "PUSHEDINFLOOD", "FULLINFLOOD", "CLEARINFLOOD", "CLEAREDINFLOOD",
-    "MARKINFLOOD", "FILLINFLOOD", "SPANINFLOOD", "TAKEINFLOOD", "LEFTINFLOOD", "LEFTENDINFLOOD",
-    "RIGHTSTARTINFLOOD", "RIGHTINFLOOD", "RIGHTENDINFLOOD", "SKIPINFLOOD", "NEXTINFLOOD",
-    "TESTINFLOOD", "FOUNDINFLOOD", "NOFILLINFLOOD", "SEEDINFLOOD", "RESCANINFLOOD",
-    "SCANINFLOOD", "BITSINFLOOD", "LOWBITINFLOOD", "BITINFLOOD", "ENDFLOOD",
-    // labels of the fill routine of earlier versions: still spelt with "_",
-    // so that programs using these names keep their output
-    "WHILEINFLOOD", "CVZAL", "STECKNOTNIL1", "STECKNIL", "NOTFLAG", "NEXTIFINFLOOD1",
-    "NEXTIFINFLOOD2", "NEXTIFINFLOOD3", "NEXTIFINFLOOD4", "NILINSTECK",
+// Names the output itself defines besides the routines: segments, the main
+// procedure, the exit label and the title.
+constexpr std::string_view kFrameNames[] = {"STACKSG", "DATASG", "CODESG",
+                                            "BEGIN",   "ENDPRG", "KOMPILER"};
+// Labels of the fill routine of earlier versions: still spelt with "_", so
+// that programs using these names keep their output.
+constexpr std::string_view kRetiredNames[] = {
+    "WHILEINFLOOD",   "CVZAL",          "STECKNOTNIL1",   "STECKNIL",       "NOTFLAG",
+    "NEXTIFINFLOOD1", "NEXTIFINFLOOD2", "NEXTIFINFLOOD3", "NEXTIFINFLOOD4", "NILINSTECK",
 };
-
-// Families of numbered labels: the text followed by decimal digits.
-constexpr std::string_view kNumberedFamilies[] = {
-    "COOLJMP", "THEN", "AFTERTHEN", "AFTERELSE", "FOR", "ENDFOR", "LITERALTOPER", "CHISTKA",
-    "POLOGIT", "NOTOTR", "INPUTSYMBOL", "ENDINPUT", "ENDREAD", "METKAREAD", "NEGREAD",
-    "NERAVNOX1X2GLOBAL", "NERAVNOY1Y2GLOBAL", "ENDALLLINE", "NOTMINUS", "KEEPKEY", "RUBOUT",
-    "REFUSE", "SHOWEDIT",
-};
-// clang-format on
 
 std::string UpperCase(std::string_view name) {
   std::string upper(name);
@@ -50,8 +32,36 @@ std::string UpperCase(std::string_view name) {
   return upper;
 }
 
+// The names the output defines, in upper case: the frame's, the retired
+// ones, and the routines' procedures and labels.
+const std::unordered_set<std::string>& OwnNames() {
+  static const std::unordered_set<std::string> names = [] {
+    std::unordered_set<std::string> found;
+    for (std::string_view name : kFrameNames) found.emplace(name);
+    for (std::string_view name : kRetiredNames) found.emplace(name);
+    for (const RuntimeRoutine& routine : kRuntimeRoutines) {
+      found.insert(UpperCase(routine.head.substr(0, routine.head.find(' '))));
+      ForEachLine(routine, [&](std::string_view line) {
+        if (line.back() == ':') found.insert(UpperCase(line.substr(0, line.size() - 1)));
+      });
+    }
+    return found;
+  }();
+  return names;
+}
+
+// The numbered label families' names, in upper case.
+const std::vector<std::string>& FamilyNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> found;
+    for (const FamilyName& entry : kFamilyNames) found.push_back(UpperCase(entry.name));
+    return found;
+  }();
+  return names;
+}
+
 bool IsNumberedLabel(std::string_view upper) {
-  for (std::string_view family : kNumberedFamilies) {
+  for (const std::string& family : FamilyNames()) {
     if (upper.size() > family.size() && upper.substr(0, family.size()) == family &&
         std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(family.size()), upper.end(),
                     [](char c) { return c >= '0' && c <= '9'; })) {
@@ -61,12 +71,8 @@ bool IsNumberedLabel(std::string_view upper) {
   return false;
 }
 
-bool NeedsOwnSpelling(std::string_view upper) {
-  if (asm8086::IsReservedWord(upper)) return true;
-  if (std::find(std::begin(kOwnNames), std::end(kOwnNames), upper) != std::end(kOwnNames)) {
-    return true;
-  }
-  return IsNumberedLabel(upper);
+bool NeedsOwnSpelling(const std::string& upper) {
+  return asm8086::IsReservedWord(upper) || OwnNames().count(upper) != 0 || IsNumberedLabel(upper);
 }
 
 }  // namespace

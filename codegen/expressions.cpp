@@ -1,6 +1,6 @@
 // Expressions: every operand is loaded into AX, every binary operator keeps
-// its left value on the machine stack. The operand-type record tells the
-// statements which kinds of operands an expression held.
+// its left value on the machine stack. The record of operand types goes
+// along with the expression and is handed back to the statement.
 #include <cstdint>
 #include <string>
 
@@ -14,120 +14,184 @@ namespace {
 constexpr int kMaxExpressionDepth = 1000;
 constexpr std::int64_t kMaxConstant = 65535;
 
-void RecordOperandType(CodeGenerator& g, TypeWord type) {
-  if (type == TypeWord::kInteger) g.seen_integer = true;
-  if (type == TypeWord::kByte) g.seen_byte = true;
-  if (type == TypeWord::kChar) g.seen_char = true;
-  if (type == TypeWord::kWord) g.seen_word = true;
+// An expression on its way: the record so far, the array indexes open
+// around it, and the expressions open around it.
+struct Expression {
+  TypeRecord record;
+  Counter index_depth = 0;
+  int nesting = 0;
+};
+
+void CompileExpressionIn(CodeGenerator& g, Expression& e);
+
+void Record(Expression& e, TypeWord type) {
+  if (!e.record.recording) return;
+  OperandTypes& seen = e.record.seen;
+  if (type == TypeWord::kInteger) seen.integer = true;
+  if (type == TypeWord::kByte) seen.byte = true;
+  if (type == TypeWord::kChar) seen.character = true;
+  if (type == TypeWord::kWord) seen.word = true;
 }
 
-void CompileNumber(CodeGenerator& g) {
+void CompileNumber(CodeGenerator& g, Expression& e) {
   const std::string& digits = g.lexicon.numbers.Text(g.token.number);
   std::int64_t value = 0;
   for (char digit : digits) {
     value = value * 10 + (digit - '0');
     if (value > kMaxConstant) g.Fail(kOutOfLimits);
   }
-  if (g.record_types && value > 127) g.seen_large_constant = true;
-  g.out.Instruction("mov", "AX,", digits);
+  if (e.record.recording && value > 127) e.record.seen.large_constant = true;
+  g.out.Mov(AX, Imm(digits, value));
   g.Next();
 }
 
-void CompileSimpleVariable(CodeGenerator& g, const VariableRecord& v) {
-  if (g.record_types) RecordOperandType(g, v.type);
+void CompileSimpleVariable(CodeGenerator& g, Expression& e, const VariableRecord& v) {
+  Record(e, v.type);
   if (IsWordSized(v.type)) {
-    g.out.Instruction("mov", "AX,", v.asm_name);
+    g.out.Mov(AX, g.Variable(v));
   } else {
-    g.out.Instruction("xor", "AX,AX");
-    g.out.Instruction("mov", "AL,", v.asm_name);
+    g.out.Xor(AX, AX);
+    g.out.Mov(AL, g.Variable(v));
   }
   g.Next();
 }
 
-void CompileElement(CodeGenerator& g, const VariableRecord& array) {
-  if (g.record_types) {
-    RecordOperandType(g, array.type);
-    g.record_types = false;
-  }
+void CompileElement(CodeGenerator& g, Expression& e, const VariableRecord& array) {
+  Record(e, array.type);
+  e.record.recording = false;
   g.Next();
   if (g.token.IsDelimiter(kOpenBracket)) g.Next();
-  ++g.index_depth;
-  CompileExpression(g);
-  if (--g.index_depth == 0) g.record_types = true;
+  ++e.index_depth;
+  CompileExpressionIn(g, e);
+  if (--e.index_depth == 0) e.record.recording = true;
   // In an expression a string array is a run of single bytes.
   bool word = IsWordSized(array.type);
   EmitElementOffset(g, array, word ? 2 : 1);
-  g.out.Instruction("lea", "DI,", array.asm_name);
-  g.out.Instruction("add", "DI,AX");
+  g.out.Lea(DI, g.Variable(array));
+  g.out.Add(DI, AX);
   if (word) {
-    g.out.Instruction("mov", "BX,[DI]");
-    g.out.Instruction("mov", "AX,BX");
+    g.out.Mov(BX, kAtDI);
+    g.out.Mov(AX, BX);
   } else {
-    g.out.Instruction("mov", "BL,[DI]");
-    g.out.Instruction("mov", "AL,BL");
+    g.out.Mov(BL, kAtDI);
+    g.out.Mov(AL, BL);
     // AH still holds the high byte of the offset, which is 0 for the first
     // 256 elements; a longer array clears it so that the value is the byte.
-    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Instruction("mov", "AH,0");
+    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Mov(AH, Imm(0));
   }
   g.Next();  // the token that ends the index, normally "]"
 }
 
-void CompileLiteral(CodeGenerator& g) {
-  g.seen_char = true;
+void CompileLiteral(CodeGenerator& g, Expression& e) {
+  e.record.seen.character = true;
   const std::string& text = g.lexicon.literals.Text(g.token.number);
   if (text.size() > 2) g.Fail(kTypeMismatch);  // a value holds at most two characters
-  g.out.Instruction("mov", "AX,", LiteralValue(text));
+  const std::string value = LiteralValue(text);
+  g.out.Mov(AX, Imm(value, 0));
   g.Next();
 }
 
-void CompileOperand(CodeGenerator& g) {
+// One argument of GETPIX: an expression of its own record, at the index
+// depth around it.
+OperandTypes CompileGetPixArgument(CodeGenerator& g, const Expression& around) {
+  g.Next();
+  Expression argument{TypeRecord{}, around.index_depth, around.nesting};
+  CompileExpressionIn(g, argument);
+  return argument.record.seen;
+}
+
+// GETPIX "(" x "," y ")": the colour of the pixel, in AL with AH clear.
+void CompileGetPix(CodeGenerator& g, Expression& e) {
+  g.Next();
+  if (!g.token.IsDelimiter(kOpenParen)) g.Fail(kNoOpenParen);
+  OperandTypes x = CompileGetPixArgument(g, e);
+  if (x.byte || x.character) g.Fail(kTypeMismatch);
+  g.out.Push(AX);
+  if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
+  OperandTypes y = CompileGetPixArgument(g, e);
+  if (y.character) g.Fail(kTypeMismatch);
+  g.out.Mov(DX, AX);
+  g.out.Pop(CX);
+  g.out.Mov(AH, Imm("0Dh", 0x0D));
+  g.out.Mov(BH, Imm(0));
+  g.out.Int(Imm("10h", 0x10));
+  g.out.Mov(AH, Imm(0));  // the colour is the byte in AL
+  g.Next();               // the ")" that closes the operand, not checked
+  e.record = kNotRecording;
+}
+
+void CompileOperand(CodeGenerator& g, Expression& e) {
   const Token& t = g.token;
-  if (t.token_class == kNumberClass) return CompileNumber(g);
+  if (t.token_class == kNumberClass) return CompileNumber(g, e);
   if (t.token_class == kIdentifierClass) {
     const VariableRecord& v = g.LookUpVariable();
-    return v.is_array ? CompileElement(g, v) : CompileSimpleVariable(g, v);
+    return v.is_array ? CompileElement(g, e, v) : CompileSimpleVariable(g, e, v);
   }
-  if (t.token_class == kLiteralClass) return CompileLiteral(g);
-  if (t.IsWord(kGetPix)) return CompileGetPix(g);
+  if (t.token_class == kLiteralClass) return CompileLiteral(g, e);
+  if (t.IsWord(kGetPix)) return CompileGetPix(g, e);
   if (!t.IsDelimiter(kOpenParen)) g.Fail(kNoOpenParen);
   g.Next();
-  CompileExpression(g);
+  CompileExpressionIn(g, e);
   if (!g.token.IsDelimiter(kCloseParen)) g.Fail(kNoCloseParen);
   g.Next();
 }
 
-void CompileDivision(CodeGenerator& g) {
-  g.out.Instruction("push", "AX");
-  CompileOperand(g);
-  LabelNumber n = g.NextLabel(g.label_counter);
-  g.out.Instruction("pop", "BX");
-  g.out.Instruction("mov", "DX,BX");
-  g.out.Instruction("mov", "BX,AX");
-  g.out.Instruction("mov", "AX,DX");
-  g.out.Instruction("mov", "DX,0");
-  g.out.Instruction("cmp", "BX,0");
-  g.out.Jump("jne", "CoolJmp", n);
-  g.out.Jump("jmp", "EndPrg");
-  g.out.Label("CoolJmp", n);
-  g.out.Instruction("div", "BX");
+void CompileDivision(CodeGenerator& g, Expression& e) {
+  g.out.Push(AX);
+  CompileOperand(g, e);
+  Label divide{label::kCoolJmp, g.NextLabel(LabelFamily::kCoolJmp)};
+  g.out.Pop(BX);
+  g.out.Mov(DX, BX);
+  g.out.Mov(BX, AX);
+  g.out.Mov(AX, DX);
+  g.out.Mov(DX, Imm(0));
+  g.out.Cmp(BX, Imm(0));
+  g.out.Jump(kJne, divide);
+  g.out.Jump(kJmp, g.end_program);
+  g.out.Place(divide);
+  g.out.Div(BX);
 }
 
-void CompileTerm(CodeGenerator& g) {
-  CompileOperand(g);
+void CompileTerm(CodeGenerator& g, Expression& e) {
+  CompileOperand(g, e);
   while (true) {
     if (g.token.IsDelimiter(kTimes)) {
       g.Next();
-      g.out.Instruction("push", "AX");
-      CompileOperand(g);
-      g.out.Instruction("pop", "BX");
-      g.out.Instruction("mul", "BX");
+      g.out.Push(AX);
+      CompileOperand(g, e);
+      g.out.Pop(BX);
+      g.out.Mul(BX);
     } else if (g.token.IsDelimiter(kSlash)) {
       g.Next();
-      CompileDivision(g);
+      CompileDivision(g, e);
     } else {
       return;
     }
   }
+}
+
+void CompileExpressionIn(CodeGenerator& g, Expression& e) {
+  if (++e.nesting > kMaxExpressionDepth) g.Fail(kBadOperation);
+  CompileTerm(g, e);
+  while (true) {
+    if (g.token.IsDelimiter(kPlus)) {
+      g.Next();
+      g.out.Push(AX);
+      CompileTerm(g, e);
+      g.out.Pop(BX);
+      g.out.Add(AX, BX);
+    } else if (g.token.IsDelimiter(kMinus)) {
+      g.Next();
+      g.out.Push(AX);
+      CompileTerm(g, e);
+      g.out.Pop(BX);
+      g.out.Sub(BX, AX);
+      g.out.Mov(AX, BX);
+    } else {
+      break;
+    }
+  }
+  --e.nesting;
 }
 
 }  // namespace
@@ -138,49 +202,49 @@ int ElementBytes(TypeWord type) {
 }
 
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes) {
-  g.out.Instruction("sub", "AX,", array.low_text);
-  g.out.Instruction("inc", "AX");
+  g.out.Sub(AX, g.LowBound(array));
+  g.out.Inc(AX);
   if (element_bytes == 1) {
-    g.out.Instruction("dec", "AX");
+    g.out.Dec(AX);
     return;
   }
-  g.out.Instruction("mov", "BX,", element_bytes);
-  g.out.Instruction("mul", "BX");
-  g.out.Instruction("sub", "AX,", element_bytes);
+  g.out.Mov(BX, Imm(element_bytes));
+  g.out.Mul(BX);
+  g.out.Sub(AX, Imm(element_bytes));
 }
 
-void CompileExpression(CodeGenerator& g) {
-  if (++g.expression_depth > kMaxExpressionDepth) g.Fail(kBadOperation);
-  CompileTerm(g);
-  while (true) {
-    if (g.token.IsDelimiter(kPlus)) {
-      g.Next();
-      g.out.Instruction("push", "AX");
-      CompileTerm(g);
-      g.out.Instruction("pop", "BX");
-      g.out.Instruction("add", "AX,BX");
-    } else if (g.token.IsDelimiter(kMinus)) {
-      g.Next();
-      g.out.Instruction("push", "AX");
-      CompileTerm(g);
-      g.out.Instruction("pop", "BX");
-      g.out.Instruction("sub", "BX,AX");
-      g.out.Instruction("mov", "AX,BX");
-    } else {
-      break;
-    }
-  }
-  --g.expression_depth;
+TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record) {
+  Expression e{record, 0, 0};
+  CompileExpressionIn(g, e);
+  return e.record;
 }
 
-void CompileExpressionAndSemicolon(CodeGenerator& g) {
-  CompileExpression(g);
+TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g) {
+  TypeRecord record = CompileExpression(g);
   if (!g.token.IsDelimiter(kSemicolon)) g.Fail(kBadOperation);
+  return record;
 }
 
-void StartTypeRecord(CodeGenerator& g) {
-  g.ClearOperandTypes();
-  g.record_types = true;
+void CompilePushedCoordinate(CodeGenerator& g) {
+  g.Next();
+  if (CompileExpression(g).seen.character) g.Fail(kTypeMismatch);
+  g.out.Push(AX);
+  if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
 }
+
+CodeGenerator::CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in,
+                             OutputFile& out_in)
+    : lexicon(lexicon_in), variables(variables_in), out(out_in) {
+  variable_operands_.reserve(variables.records.size());
+  for (const VariableRecord& v : variables.records) {
+    const int bytes = IsWordSized(v.type) ? 2 : 1;
+    variable_operands_.push_back(
+        {Named(v.asm_name, bytes), NamedAtBX(v.asm_name, bytes), Imm(v.low_text, v.low)});
+  }
+}
+
+Arg LiteralCell(std::int64_t number) { return Numbered(Named("@", 1), number); }
+
+Arg LiteralOffset(std::int64_t number) { return Numbered(Offset("offset @", {}), number); }
 
 }  // namespace tc

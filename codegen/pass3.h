@@ -1,6 +1,6 @@
-// Pass 3: the code generator's state and the generators of every statement.
-// All of pass 3's state lives in one CodeGenerator value; the statement
-// generators are free functions over it.
+// Pass 3's code generator: its state, the frame of the output around the
+// program body, expressions and the helpers the statements share. The
+// statements themselves (statements/) sit on top of it.
 #pragma once
 
 #include <cstdint>
@@ -10,82 +10,92 @@
 
 #include "codegen/codegen.h"
 #include "codegen/emitter.h"
+#include "codegen/labels.h"
+#include "codegen/runtime_routines.h"
 #include "declarations/declarations.h"
 #include "declarations/token_reader.h"
 #include "scanner/scanner.h"
 #include "support/diagnostics.h"
+#include "support/runtime_cells.h"
 
 namespace tc {
 
 struct CodeGenerator {
-  CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in, OutputFile& out_in)
-      : lexicon(lexicon_in), variables(variables_in), out(out_in) {}
+  // The variables' names in the output (asm_name) are set already.
+  CodeGenerator(const Lexicon& lexicon_in, const VariableTable& variables_in, OutputFile& out_in);
 
   const Lexicon& lexicon;
   const VariableTable& variables;
   Emitter out;
   TokenReader reader;
-
-  // The current token and whether it has been consumed already.
-  Token token;
-  bool need_next_token = true;
-  int block_depth = 0;
-  bool program_ended = false;
-
-  // The operand-type record of expressions.
-  bool record_types = false;
-  bool seen_integer = false;
-  bool seen_byte = false;
-  bool seen_char = false;
-  bool seen_word = false;            // a WORD operand (decides the width of printed numbers)
-  bool seen_large_constant = false;  // a constant above 127 (likewise)
-  Counter index_depth = 0;
-  int expression_depth = 0;  // open expressions, against runaway nesting
-
-  // Label counters; each is advanced before its value is used.
-  LabelNumber label_counter = 0;           // CoolJmp
-  LabelNumber if_counter = 0;              // Then, AfterTHEN, AfterELSE
-  LabelNumber for_counter = 0;             // For, EndFor
-  LabelNumber literal_to_per_counter = 0;  // LiteralToPer
-  LabelNumber write_number_counter = 0;    // Chistka, Pologit, NotOtr
-  LabelNumber read_counter = 0;            // InputSymbol, EndInput, EndRead, MetkaRead, NegRead
-  LabelNumber draw_line_counter = 0;       // NeRavnoX1X2Global, NeRavnoY1Y2Global, EndAllLine
-
-  // The statement whose code is being written, for the line of a program
-  // whose code does not fit its segment (the code after a nested statement
-  // is its enclosing statement's).
-  int statement_depth = 0;
+  Token token;  // the current token
+  LabelCounters labels;
+  // The exit sequence at the end of the main procedure; a zero divisor jumps there.
+  Label end_program{"EndPrg"};
+  // Around the current token: the "{" blocks of IF and FOR not closed yet,
+  // the statements being compiled, and the line of the innermost one.
+  int open_blocks = 0;
+  int open_statements = 0;
   LineNumber statement_line = 0;
 
   void Next() { reader.Read(token); }
   [[noreturn]] void Fail(ErrorCode code) const { ReportError(code, reader.line()); }
-  // Advances a label counter and returns its new value.
-  LabelNumber NextLabel(LabelNumber& counter) const;
+  // The family's next label number (diagnostic 27 past the counter's width).
+  LabelNumber NextLabel(LabelFamily family);
   // The variable of the current identifier token (diagnostic 32 when none).
   const VariableRecord& LookUpVariable() const;
-  void ClearOperandTypes();
+
+  // A variable's operands, made once: the variable itself, its element at
+  // BX, and the lower bound of an array as a constant.
+  const Arg& Variable(const VariableRecord& v) const { return OperandsOf(v).whole; }
+  const Arg& ElementAtBX(const VariableRecord& v) const { return OperandsOf(v).at_bx; }
+  const Arg& LowBound(const VariableRecord& v) const { return OperandsOf(v).low; }
+
+ private:
+  struct VariableOperands {
+    Arg whole, at_bx, low;
+  };
+  const VariableOperands& OperandsOf(const VariableRecord& v) const {
+    return variable_operands_[static_cast<std::size_t>(&v - variables.records.data())];
+  }
+  std::vector<VariableOperands> variable_operands_;
 };
 
-// Structure of the output (GenerateAssembly, codegen.h) and the statement
-// loop.
-void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags);
-void CompileBody(CodeGenerator& g, InputFile tokens);
-// Diagnostic 27 with the line of the statement whose code takes the code
-// segment past 65 536 bytes; nothing for a program that fits.
-void CheckCodeSegmentSize(CodeGenerator& g);
-void DispatchStatement(CodeGenerator& g);
-// The statements of a "{" ... "}" block (IF and FOR).
-void CompileBlock(CodeGenerator& g);
+// The output ahead of the program body (banner, segments, data, runtime
+// routines, the head of the main procedure), and after it (the exit
+// sequence, the check of the code segment's size, the end directive).
+void WriteOutputHead(CodeGenerator& g, Routines routines);
+void WriteOutputTail(CodeGenerator& g);
+void WriteRuntimeRoutines(Emitter& out, Routines routines);
 
-// Expressions: the value ends up in AX.
-void CompileExpression(CodeGenerator& g);
-void CompileExpressionAndSemicolon(CodeGenerator& g);
-// Starts recording operand types afresh, as a statement does before a value
-// (the index depth is left as it is).
-void StartTypeRecord(CodeGenerator& g);
+// The operand types an expression held, as the statements check them.
+struct OperandTypes {
+  bool integer = false;
+  bool byte = false;
+  bool character = false;
+  bool word = false;            // decides the width of printed numbers
+  bool large_constant = false;  // a number above 127 (likewise)
+};
+
+// What an expression found: the types of the operands it recorded, and
+// whether it still records at its end. An array element records its own
+// type and none inside its index, recording again once the outermost index
+// ends; a GETPIX operand leaves nothing recorded and recording off.
+struct TypeRecord {
+  OperandTypes seen;
+  bool recording = true;
+};
+inline constexpr TypeRecord kNotRecording{{}, false};
+
+// Compiles an expression, its value in AX; it goes on from "record" (a
+// fresh record by default) and returns the record as it leaves it.
+TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record = {});
+// The same, then the current token must be ";" (it stays current).
+TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g);
 // Reads the token after "(" or ",", compiles a coordinate with no CHAR
 // operand, pushes it, and requires the "," after it.
 void CompilePushedCoordinate(CodeGenerator& g);
+
 // The operand text of a literal used as a value, and its data operand.
 std::string LiteralValue(std::string_view text);
 std::string LiteralData(std::string_view text);
@@ -94,19 +104,26 @@ int ElementBytes(TypeWord type);
 // The element offset from an index in AX: (index - low) times the element size.
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes);
 
-// Statements.
-void CompileAssignment(CodeGenerator& g);
-void CompileIf(CodeGenerator& g);
-void CompileFor(CodeGenerator& g);
-void CompileWrite(CodeGenerator& g);
-void CompileRead(CodeGenerator& g);
-void CompileClrScr(CodeGenerator& g);
-void CompileAnyKey(CodeGenerator& g);
-void CompileInitGraph(CodeGenerator& g);
-void CompileCloseGraph(CodeGenerator& g);
-void CompilePointStatement(CodeGenerator& g, bool put_pixel);
-void CompileCircle(CodeGenerator& g);
-void CompileLineStatement(CodeGenerator& g, bool line);
-void CompileGetPix(CodeGenerator& g);
+// The runtime cell of this name (support/runtime_cells.h), "after" it ("+3").
+constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
+  for (const RuntimeCell& cell : kTextCells) {
+    if (cell.name == name) return Named(cell.name, cell.directive == "dw" ? 2 : 1, after);
+  }
+  for (const RuntimeCell& cell : kGraphicsCells) {
+    if (cell.name == name) return Named(cell.name, cell.directive == "dw" ? 2 : 1, after);
+  }
+  throw "no runtime cell of this name";  // a compile-time error in a constant
+}
+// The data line of literal "number" ("@3"), and its offset as a constant.
+Arg LiteralCell(std::int64_t number);
+Arg LiteralOffset(std::int64_t number);
+
+// The drawing routines, far procedures written ahead of the main procedure.
+inline constexpr Label kWritePixel{"WritePixel", 0, true};
+inline constexpr Label kFlood{"Flood", 0, true};
+inline constexpr Label kWriteCircle{"WriteCircle", 0, true};
+inline constexpr Label kWriteRectangle{"WriteRectangle", 0, true};
+inline constexpr Label kWritePrjamajaLine{"WritePrjamajaLine", 0, true};
+inline constexpr Label kWriteLine{"WriteLine", 0, true};
 
 }  // namespace tc

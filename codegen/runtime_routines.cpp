@@ -2,6 +2,8 @@
 // its main procedure when the program uses them. Each routine's body is one
 // block of its lines: a label, or a mnemonic and its operands; the emitter
 // lays them out (the two line routines one column further right).
+#include "codegen/runtime_routines.h"
+
 #include <string_view>
 
 #include "codegen/pass3.h"
@@ -9,14 +11,14 @@
 namespace tc {
 namespace {
 
-constexpr std::string_view kWritePixel = R"(
+constexpr std::string_view kWritePixelBody = R"(
 mov  AH,0Ch
 mov  BH,0
 int  10h
 ret
 )";
 
-constexpr std::string_view kWritePrjamajaLine = R"(
+constexpr std::string_view kWritePrjamajaLineBody = R"(
 cmp  DX,BX
 jne  NeRavnoX1X2
 mov  @Xi,DX
@@ -69,7 +71,7 @@ EndPrjamLine:
 ret
 )";
 
-constexpr std::string_view kWriteLine = R"(
+constexpr std::string_view kWriteLineBody = R"(
 mov  @Xi,DX
 mov  @Yi,CX
 mov  @Xi2,BX
@@ -186,7 +188,7 @@ EndLine:
 ret
 )";
 
-constexpr std::string_view kDeltaForCircle = R"(
+constexpr std::string_view kDeltaForCircleBody = R"(
 mov  BX,2
 inc  @Xi
 dec  @Yi
@@ -202,7 +204,7 @@ mov  @di,AX
 ret
 )";
 
-constexpr std::string_view kWriteCircle = R"(
+constexpr std::string_view kWriteCircleBody = R"(
 mov  @cv,AL
 mov  @Xi,0
 mov  @Pr,0
@@ -312,7 +314,7 @@ EndCircle:
 ret
 )";
 
-constexpr std::string_view kWriteRectangle = R"(
+constexpr std::string_view kWriteRectangleBody = R"(
 mov  @dX,DX
 mov  @dy,CX
 mov  @Xi2,BX
@@ -356,7 +358,7 @@ ret
 
 // Pending span: AL = row to scan, AH = direction, columns BX to CX - 1. A
 // row off the screen is not kept; AX, BX, CX and DX are kept.
-constexpr std::string_view kPushInFlood = R"(
+constexpr std::string_view kPushInFloodBody = R"(
 cmp  AL,200
 jae  PushedInFlood
 cmp  BP,@decY
@@ -418,7 +420,7 @@ ret
 
 // Fills from the seed CX, DX (a pixel of the area's colour) until no span is
 // pending; BP is the first free place for a span.
-constexpr std::string_view kFillInFlood = R"(
+constexpr std::string_view kFillInFloodBody = R"(
 mov  BX,CX
 inc  CX
 mov  AL,DL
@@ -515,7 +517,7 @@ mov  @Xi,CX
 jmp  RightInFlood
 )";
 
-constexpr std::string_view kFlood = R"(
+constexpr std::string_view kFloodBody = R"(
 mov  @cvzal,AL
 push  SI
 push  DI
@@ -591,64 +593,51 @@ pop  SI
 ret
 )";
 
+}  // namespace
+
+// clang-format off
+// By Routine. The bytes of each are checked against the assembler's layout
+// by the code size tests.
+const RuntimeRoutine kRuntimeRoutines[] = {
+    {"DeltaForCircle   proc  far", kDeltaForCircleBody, "DeltaForCircle   endp", 0, 36},
+    {"WritePixel       proc  far", kWritePixelBody, "WritePixel       endp", 0, 7},
+    {"WritePrjamajaLine proc far", kWritePrjamajaLineBody, "WritePrjamajaLine endp", 1, 112},
+    {"WriteLine        proc  far", kWriteLineBody, "WriteLine         endp", 1, 293},
+    {"WriteCircle      proc  far", kWriteCircleBody, "WriteCircle      endp", 0, 299},
+    {"WriteRectangle   proc  far", kWriteRectangleBody, "WriteRectangle   endp", 0, 78},
+    {"PushInFlood      proc  near", kPushInFloodBody, "PushInFlood      endp", 0, 110},
+    {"FillInFlood      proc  near", kFillInFloodBody, "FillInFlood      endp", 0, 198},
+    {"Flood            proc  far", kFloodBody, "Flood            endp", 0, 166},
+};
+// clang-format on
+
+namespace {
+
 // Writes a routine body: label lines from column 1, instruction lines with
-// their mnemonic ending in the given column.
-void WriteBody(Emitter& out, std::string_view body, int column) {
-  while (!body.empty()) {
-    std::size_t end = body.find('\n');
-    std::string_view line = body.substr(0, end);
-    body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
-    if (line.empty()) continue;
+// their mnemonic ending in the routine's column; its bytes are known as a whole.
+void WriteRoutine(Emitter& out, const RuntimeRoutine& routine) {
+  out.Line(routine.head);
+  const int column = Emitter::kMnemonicColumn + routine.extra_column;
+  ForEachLine(routine, [&](std::string_view line) {
+    const std::size_t space = line.find(' ');
     if (line.back() == ':') {
       out.Line(line);
-      continue;
-    }
-    std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) {
-      out.InstructionEndingAt(column, line);
+    } else if (space == std::string_view::npos) {
+      out.Directive(line, {}, column);
     } else {
-      out.InstructionEndingAt(column, line.substr(0, space), line.substr(space + 2));
+      out.Directive(line.substr(0, space), line.substr(space + 2), column);
     }
-  }
-}
-
-void WriteRoutine(Emitter& out, std::string_view head, std::string_view body, std::string_view end,
-                  int column = Emitter::kMnemonicColumn) {
-  out.Line(head);
-  WriteBody(out, body, column);
-  out.Line(end);
+  });
+  out.AddCode(routine.bytes);
+  out.Line(routine.end);
   out.EmptyLine();
 }
 
 }  // namespace
 
-void WriteRuntimeRoutines(Emitter& out, const FeatureFlags& flags) {
-  // Every routine draws through WritePixel and the graphics cells, which
-  // exist only in a program that switches to graphics.
-  if (!flags.init_graph) return;
-  constexpr int kLineColumn = Emitter::kMnemonicColumn + 1;
-  if (flags.circle) {
-    WriteRoutine(out, "DeltaForCircle   proc  far", kDeltaForCircle, "DeltaForCircle   endp");
-  }
-  WriteRoutine(out, "WritePixel       proc  far", kWritePixel, "WritePixel       endp");
-  if (flags.line || flags.rectangle) {
-    WriteRoutine(out, "WritePrjamajaLine proc far", kWritePrjamajaLine, "WritePrjamajaLine endp",
-                 kLineColumn);
-  }
-  if (flags.line) {
-    WriteRoutine(out, "WriteLine        proc  far", kWriteLine, "WriteLine         endp",
-                 kLineColumn);
-  }
-  if (flags.circle) {
-    WriteRoutine(out, "WriteCircle      proc  far", kWriteCircle, "WriteCircle      endp");
-  }
-  if (flags.rectangle) {
-    WriteRoutine(out, "WriteRectangle   proc  far", kWriteRectangle, "WriteRectangle   endp");
-  }
-  if (flags.small_flood) {
-    WriteRoutine(out, "PushInFlood      proc  near", kPushInFlood, "PushInFlood      endp");
-    WriteRoutine(out, "FillInFlood      proc  near", kFillInFlood, "FillInFlood      endp");
-    WriteRoutine(out, "Flood            proc  far", kFlood, "Flood            endp");
+void WriteRuntimeRoutines(Emitter& out, Routines routines) {
+  for (int i = 0; i < kRoutineCount; ++i) {
+    if (routines.Has(static_cast<Routine>(i))) WriteRoutine(out, kRuntimeRoutines[i]);
   }
 }
 

@@ -2,7 +2,6 @@
 // main procedure around the program body, and the end directive.
 #include <string>
 
-#include "codegen/asm_names.h"
 #include "codegen/pass3.h"
 #include "support/runtime_cells.h"
 
@@ -33,7 +32,7 @@ void WriteStackSegment(Emitter& out) {
   out.Line("Title         Kompiler");
   out.Line(";-------------------------------------------");
   out.Line("StackSg       segment  para stack 'Stack'");
-  out.Instruction("dw", "32767 dup(?)");
+  out.Directive("dw", "32767 dup(?)");
   out.Line("StackSg       ends");
   out.Line(";-------------------------------------------");
 }
@@ -78,19 +77,20 @@ void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexico
 
 void WriteProgramHead(Emitter& out) {
   out.Line("Begin            Proc  far");
-  out.Instruction("push", "DS");
-  out.Instruction("sub", "AX,AX");
-  out.Instruction("push", "AX");
-  out.Instruction("mov", "AX,DataSg");
-  out.Instruction("mov", "DS,AX");
+  out.Push(DS);
+  out.Sub(AX, AX);
+  out.Push(AX);
+  out.Mov(AX, Frame("DataSg"));
+  out.Mov(DS, AX);
   out.EmptyLine();
 }
 
-void WriteExitInstructions(Emitter& out) {
-  out.Line("EndPrg:           ");
-  out.Instruction("mov", "AX,4C00h");
-  out.Instruction("int", "21h");
-  out.Instruction("ret");
+void WriteExitInstructions(CodeGenerator& g) {
+  g.out.Line("EndPrg:           ");  // the label line keeps its trailing blanks
+  g.end_program.offset = g.out.code_bytes();
+  g.out.Mov(AX, Imm("4C00h", 0x4C00));
+  g.out.Int(Imm("21h", 0x21));
+  g.out.Instruction(kRet);
 }
 
 void WriteProgramEnd(Emitter& out) {
@@ -101,32 +101,44 @@ void WriteProgramEnd(Emitter& out) {
 
 }  // namespace
 
-void CheckCodeSegmentSize(CodeGenerator& g) {
-  if (g.out.past_limit())
-    ReportError(kOutOfLimits, g.out.line_past_limit().value_or(g.reader.line()));
+LabelNumber CodeGenerator::NextLabel(LabelFamily family) {
+  // A label number past the counter's width would repeat or turn negative.
+  LabelNumber number = 0;
+  if (!labels.Next(family, number)) Fail(kOutOfLimits);
+  return number;
 }
 
-std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                               InputFile tokens, LineMarks* line_marks) {
-  for (VariableRecord& v : variables.records) v.asm_name = AssemblerName(v.name);
-  CodeGenerator generator(lexicon, variables, out);
-  generator.out.CollectLineMarks(line_marks);
-  Emitter& emit = generator.out;
-  WriteBanner(emit);
-  WriteStackSegment(emit);
-  WriteDataSegment(emit, variables, lexicon);
-  emit.Line("CodeSg        segment  para 'Code'");
-  emit.Instruction("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
-  emit.EmptyLine();
-  WriteRuntimeRoutines(emit, lexicon.flags);
-  WriteProgramHead(emit);
-  CompileBody(generator, std::move(tokens));
-  WriteExitInstructions(emit);
+const VariableRecord& CodeGenerator::LookUpVariable() const {
+  const auto& index = variables.record_of_identifier;
+  std::int64_t code = token.number;
+  if (token.token_class != kIdentifierClass || code < 1 ||
+      code >= static_cast<std::int64_t>(index.size()) ||
+      index[static_cast<std::size_t>(code)] < 0) {
+    Fail(kUnknownVariable);
+  }
+  return variables.records[static_cast<std::size_t>(index[static_cast<std::size_t>(code)])];
+}
+
+void WriteOutputHead(CodeGenerator& g, Routines routines) {
+  Emitter& out = g.out;
+  WriteBanner(out);
+  WriteStackSegment(out);
+  WriteDataSegment(out, g.variables, g.lexicon);
+  out.Line("CodeSg        segment  para 'Code'");
+  out.Directive("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
+  out.EmptyLine();
+  WriteRuntimeRoutines(out, routines);
+  WriteProgramHead(out);
+}
+
+void WriteOutputTail(CodeGenerator& g) {
+  WriteExitInstructions(g);
   // Checked once the whole body is compiled, so that its own errors come
   // first; a refused output then ends after the exit instructions.
-  CheckCodeSegmentSize(generator);
-  WriteProgramEnd(emit);
-  return emit.code_bytes();
+  if (g.out.past_limit()) {
+    ReportError(kOutOfLimits, g.out.line_past_limit().value_or(g.reader.line()));
+  }
+  WriteProgramEnd(g.out);
 }
 
 }  // namespace tc

@@ -80,6 +80,10 @@ std::string_view KeywordText(int number) {
   return (number >= 1 && number <= kKeywordCount) ? kKeywords[number] : std::string_view();
 }
 
+std::string_view DelimiterText(int number) {
+  return (number >= 1 && number <= kDelimiterCount) ? kDelimiters[number] : std::string_view();
+}
+
 int FindKeyword(std::string_view word) {
   if (word.size() > kLongestKeyword || word.empty()) return 0;
   char first = static_cast<char>(word[0] & ~0x20);

@@ -37,6 +37,8 @@ inline constexpr int kDelimiterCount = 23;
 
 // The reserved word of a number 1..37, in upper case.
 std::string_view KeywordText(int number);
+// The text of a delimiter number 1..23.
+std::string_view DelimiterText(int number);
 // The number of a reserved word (any letter case), or 0.
 int FindKeyword(std::string_view word);
 // The number of a delimiter text, or 0.

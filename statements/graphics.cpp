@@ -1,7 +1,7 @@
-// The drawing statements and the GETPIX operand: arguments are computed
-// and pushed in source order, popped into the registers that the drawing
-// routines take, and the routine is called.
-#include "codegen/pass3.h"
+// The drawing statements: arguments are computed and pushed in source
+// order, popped into the registers that the drawing routines take, and the
+// routine is called.
+#include "statements/statements.h"
 
 namespace tc {
 namespace {
@@ -12,96 +12,76 @@ void CompileArguments(CodeGenerator& g, int coordinates) {
   if (!g.token.IsDelimiter(kOpenParen)) g.Fail(kNoOpenParen);
   for (int i = 0; i < coordinates; ++i) CompilePushedCoordinate(g);
   g.Next();
-  StartTypeRecord(g);
-  CompileExpression(g);
+  const OperandTypes colour = CompileExpression(g).seen;
   if (!g.token.IsDelimiter(kCloseParen)) g.Fail(kNoCloseParen);
-  if (g.seen_integer || g.seen_char) g.Fail(kTypeMismatch);
+  if (colour.integer || colour.character) g.Fail(kTypeMismatch);
 }
 
-void EndDrawing(CodeGenerator& g) {
+Ending EndDrawing(CodeGenerator& g) {
   g.Next();
-  g.need_next_token = true;
+  return Ending::kConsumed;
+}
+
+Ending CompilePoint(CodeGenerator& g, const Label& routine) {
+  CompileArguments(g, 2);
+  g.out.Pop(DX);
+  g.out.Pop(CX);
+  g.out.Jump(kCall, routine);
+  return EndDrawing(g);
+}
+
+// The arguments of LINE and RECTANGLE: the colour kept in @cv, the four
+// coordinates popped into DX, CX (first point), BX, AX (second). Returns the
+// number the statement takes from the line family.
+LabelNumber CompileLineEnds(CodeGenerator& g) {
+  CompileArguments(g, 4);
+  LabelNumber n = g.NextLabel(LabelFamily::kLineDrawing);
+  g.out.Mov(Cell("@cv"), AL);
+  g.out.Pop(AX);
+  g.out.Pop(BX);
+  g.out.Pop(CX);
+  g.out.Pop(DX);
+  return n;
 }
 
 }  // namespace
 
-// One coordinate (or a radius): no CHAR operand; pushed.
-void CompilePushedCoordinate(CodeGenerator& g) {
-  g.Next();
-  StartTypeRecord(g);
-  CompileExpression(g);
-  if (g.seen_char) g.Fail(kTypeMismatch);
-  g.out.Instruction("push", "AX");
-  if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
-}
+Ending CompilePutPix(CodeGenerator& g) { return CompilePoint(g, kWritePixel); }
 
-void CompilePointStatement(CodeGenerator& g, bool put_pixel) {
-  CompileArguments(g, 2);
-  g.out.Instruction("pop", "DX");
-  g.out.Instruction("pop", "CX");
-  g.out.Jump("call", put_pixel ? "WritePixel" : "Flood");
-  EndDrawing(g);
-}
+Ending CompileSmallFlood(CodeGenerator& g) { return CompilePoint(g, kFlood); }
 
-void CompileCircle(CodeGenerator& g) {
+Ending CompileCircle(CodeGenerator& g) {
   CompileArguments(g, 3);
-  g.out.Instruction("pop", "BX");
-  g.out.Instruction("pop", "CX");
-  g.out.Instruction("pop", "DX");
-  g.out.Jump("call", "WriteCircle");
-  EndDrawing(g);
+  g.out.Pop(BX);
+  g.out.Pop(CX);
+  g.out.Pop(DX);
+  g.out.Jump(kCall, kWriteCircle);
+  return EndDrawing(g);
 }
 
-void CompileLineStatement(CodeGenerator& g, bool line) {
-  CompileArguments(g, 4);
-  LabelNumber n = g.NextLabel(g.draw_line_counter);
-  g.out.Instruction("mov", "@cv,AL");
-  g.out.Instruction("pop", "AX");
-  g.out.Instruction("pop", "BX");
-  g.out.Instruction("pop", "CX");
-  g.out.Instruction("pop", "DX");
-  if (!line) {
-    g.out.Jump("call", "WriteRectangle");
-    return EndDrawing(g);
-  }
-  g.out.Instruction("cmp", "DX,BX");
-  g.out.Jump("jne", "NeRavnoX1X2Global", n);
-  g.out.Jump("call", "WritePrjamajaLine");
-  g.out.Jump("jmp", "EndAllLine", n);
-  g.out.Label("NeRavnoX1X2Global", n);
-  g.out.Instruction("cmp", "CX,AX");
-  g.out.Jump("jne", "NeRavnoY1Y2Global", n);
-  g.out.Jump("call", "WritePrjamajaLine");
-  g.out.Jump("jmp", "EndAllLine", n);
-  g.out.Label("NeRavnoY1Y2Global", n);
-  g.out.Jump("call", "WriteLine");
-  g.out.Label("EndAllLine", n);
-  EndDrawing(g);
+Ending CompileRectangle(CodeGenerator& g) {
+  CompileLineEnds(g);
+  g.out.Jump(kCall, kWriteRectangle);
+  return EndDrawing(g);
 }
 
-void CompileGetPix(CodeGenerator& g) {
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenParen)) g.Fail(kNoOpenParen);
-  g.Next();
-  StartTypeRecord(g);
-  CompileExpression(g);
-  if (g.seen_byte || g.seen_char) g.Fail(kTypeMismatch);
-  g.out.Instruction("push", "AX");
-  if (!g.token.IsDelimiter(kComma)) g.Fail(kNoComma);
-  g.Next();
-  StartTypeRecord(g);
-  CompileExpression(g);
-  if (g.seen_char) g.Fail(kTypeMismatch);
-  g.out.Instruction("mov", "DX,AX");
-  g.out.Instruction("pop", "CX");
-  g.out.Instruction("mov", "AH,0Dh");
-  g.out.Instruction("mov", "BH,0");
-  g.out.Instruction("int", "10h");
-  g.out.Instruction("mov", "AH,0");  // the colour is the byte in AL
-  g.Next();                          // the ")" that closes the operand, not checked
-  g.record_types = false;
-  g.ClearOperandTypes();
-  g.need_next_token = true;
+Ending CompileLine(CodeGenerator& g) {
+  LabelNumber n = CompileLineEnds(g);
+  Label not_vertical{label::kNeRavnoX1X2, n}, not_horizontal{label::kNeRavnoY1Y2, n},
+      end{label::kEndAllLine, n};
+  g.out.Cmp(DX, BX);
+  g.out.Jump(kJne, not_vertical);
+  g.out.Jump(kCall, kWritePrjamajaLine);
+  g.out.Jump(kJmp, end);
+  g.out.Place(not_vertical);
+  g.out.Cmp(CX, AX);
+  g.out.Jump(kJne, not_horizontal);
+  g.out.Jump(kCall, kWritePrjamajaLine);
+  g.out.Jump(kJmp, end);
+  g.out.Place(not_horizontal);
+  g.out.Jump(kCall, kWriteLine);
+  g.out.Place(end);
+  return EndDrawing(g);
 }
 
 }  // namespace tc

@@ -1,7 +1,7 @@
 // READ and READLN: a key loop collects the typed characters up to Enter;
 // a number target then gets their decimal value, a string target the
 // characters themselves followed by "$".
-#include "codegen/pass3.h"
+#include "statements/statements.h"
 
 namespace tc {
 namespace {
@@ -10,6 +10,29 @@ namespace {
 // 255 so that its "$" always fits.
 constexpr int kNumberKeys = 6;
 constexpr int kStringKeys = 255;
+
+constexpr Arg kDosFunction = Imm("21h", 0x21);
+constexpr Arg kKeyFunction = Imm("0ch", 0x0C);
+constexpr Arg kFactor10 = Cell("@Factor10");
+constexpr Arg kSmesh = Cell("@Smesh");
+constexpr Arg kMinus = Imm("'-'", '-');
+
+// The labels of one READ.
+struct InputLabels {
+  explicit InputLabels(LabelNumber n)
+      : input_symbol{label::kInputSymbol, n},
+        end_input{label::kEndInput, n},
+        end_read{label::kEndRead, n},
+        metka_read{label::kMetkaRead, n},
+        neg_read{label::kNegRead, n},
+        not_minus{label::kNotMinus, n},
+        keep_key{label::kKeepKey, n},
+        rub_out{label::kRubOut, n},
+        refuse{label::kRefuse, n},
+        show_edit{label::kShowEdit, n} {}
+  Label input_symbol, end_input, end_read, metka_read, neg_read, not_minus, keep_key, rub_out,
+      refuse, show_edit;
+};
 
 struct ReadTarget {
   const VariableRecord* variable = nullptr;
@@ -21,30 +44,30 @@ struct ReadTarget {
 
 void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
   if (!t.is_string) {
-    g.out.Instruction("lea", "DI,@ASCIIToHex");
+    g.out.Lea(DI, Cell("@ASCIIToHex"));
     return;
   }
-  g.out.Instruction("lea", "DI,", t.variable->asm_name);
+  g.out.Lea(DI, g.Variable(*t.variable));
   if (t.element) {
-    g.out.Instruction("xor", "BX,BX");
-    g.out.Instruction("mov", "BX,DI");
-    g.out.Instruction("add", "BX,AX");
-    g.out.Instruction("mov", "DI,BX");
+    g.out.Xor(BX, BX);
+    g.out.Mov(BX, DI);
+    g.out.Add(BX, AX);
+    g.out.Mov(DI, BX);
   }
 }
 
 // A number takes a digit, or "-" as its first key; any other key is refused.
-void EmitDigitTest(CodeGenerator& g, LabelNumber n) {
-  g.out.Instruction("cmp", "AL,'-'");
-  g.out.Jump("jne", "NotMinus", n);
-  g.out.Instruction("cmp", "BX,0");
-  g.out.Jump("je", "KeepKey", n);
-  g.out.Label("NotMinus", n);
-  g.out.Instruction("cmp", "AL,'0'");
-  g.out.Jump("jb", "Refuse", n);
-  g.out.Instruction("cmp", "AL,'9'");
-  g.out.Jump("ja", "Refuse", n);
-  g.out.Label("KeepKey", n);
+void EmitDigitTest(CodeGenerator& g, InputLabels& l) {
+  g.out.Cmp(AL, kMinus);
+  g.out.Jump(kJne, l.not_minus);
+  g.out.Cmp(BX, Imm(0));
+  g.out.Jump(kJe, l.keep_key);
+  g.out.Place(l.not_minus);
+  g.out.Cmp(AL, Imm("'0'", '0'));
+  g.out.Jump(kJb, l.refuse);
+  g.out.Cmp(AL, Imm("'9'", '9'));
+  g.out.Jump(kJa, l.refuse);
+  g.out.Place(l.keep_key);
 }
 
 // The key was echoed by DOS. Backspace has moved the cursor back: when a key
@@ -52,92 +75,92 @@ void EmitDigitTest(CodeGenerator& g, LabelNumber n) {
 // the screen. A refused key is taken back off the screen the same way (back,
 // blank, back). The texts are written behind the number output buffer,
 // whose own "$" ends them; number output clears the buffer before use.
-void EmitEditing(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
-  g.out.Label("RubOut", n);
-  g.out.Instruction("cmp", "BX,0");
-  g.out.Jump("je", "InputSymbol", n);
-  g.out.Instruction("dec", "DI");
-  g.out.Instruction("dec", "BX");
-  g.out.Instruction("lea", "DX,@WriteSymb+4");
+void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
+  constexpr Arg kBackspace = Imm(8);
+  g.out.Place(l.rub_out);
+  g.out.Cmp(BX, Imm(0));
+  g.out.Jump(kJe, l.input_symbol);
+  g.out.Dec(DI);
+  g.out.Dec(BX);
+  g.out.Lea(DX, Cell("@WriteSymb", "+4"));
   if (t.digits) {
-    g.out.Jump("jmp", "ShowEdit", n);
-    g.out.Label("Refuse", n);
-    g.out.Instruction("lea", "DX,@WriteSymb+3");
-    g.out.Label("ShowEdit", n);
-    g.out.Instruction("mov", "@WriteSymb+3,8");
+    g.out.Jump(kJmp, l.show_edit);
+    g.out.Place(l.refuse);
+    g.out.Lea(DX, Cell("@WriteSymb", "+3"));
+    g.out.Place(l.show_edit);
+    g.out.Mov(Cell("@WriteSymb", "+3"), kBackspace);
   }
-  g.out.Instruction("mov", "@WriteSymb+4,' '");
-  g.out.Instruction("mov", "@WriteSymb+5,8");
-  g.out.Instruction("mov", "AH,09h");
-  g.out.Instruction("int", "21h");
-  g.out.Instruction("mov", "AH,0ch");
-  g.out.Jump("jmp", "InputSymbol", n);
+  g.out.Mov(Cell("@WriteSymb", "+4"), Imm("' '", ' '));
+  g.out.Mov(Cell("@WriteSymb", "+5"), kBackspace);
+  g.out.Mov(AH, Imm("09h", 0x09));
+  g.out.Int(kDosFunction);
+  g.out.Mov(AH, kKeyFunction);
+  g.out.Jump(kJmp, l.input_symbol);
 }
 
-void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
-  g.out.Instruction("mov", "AH,0ch");
-  g.out.Instruction("xor", "BX,BX");
-  g.out.Label("InputSymbol", n);
-  g.out.Instruction("mov", "AL,01h");
-  g.out.Instruction("int", "21h");
-  g.out.Instruction("cmp", "AL,13");
-  g.out.Jump("je", t.is_string ? "EndRead" : "EndInput", n);
-  g.out.Instruction("cmp", "AL,8");
-  g.out.Jump("je", "RubOut", n);
+void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
+  g.out.Mov(AH, kKeyFunction);
+  g.out.Xor(BX, BX);
+  g.out.Place(l.input_symbol);
+  g.out.Mov(AL, Imm("01h", 0x01));
+  g.out.Int(kDosFunction);
+  g.out.Cmp(AL, Imm(13));
+  g.out.Jump(kJe, t.is_string ? l.end_read : l.end_input);
+  g.out.Cmp(AL, Imm(8));
+  g.out.Jump(kJe, l.rub_out);
   // Keys beyond what the buffer holds are not kept: a number refuses them,
   // a string or a character leaves them on the screen.
-  g.out.Instruction("cmp", "BX,", t.is_string ? kStringKeys : kNumberKeys);
-  g.out.Jump("jae", t.digits ? "Refuse" : "InputSymbol", n);
-  if (t.digits) EmitDigitTest(g, n);
-  g.out.Instruction("mov", "[DI],AL");
-  g.out.Instruction("inc", "DI");
-  g.out.Instruction("inc", "BX");
-  g.out.Jump("jmp", "InputSymbol", n);
-  EmitEditing(g, t, n);
+  g.out.Cmp(BX, Imm(t.is_string ? kStringKeys : kNumberKeys));
+  g.out.Jump(kJae, t.digits ? l.refuse : l.input_symbol);
+  if (t.digits) EmitDigitTest(g, l);
+  g.out.Mov(kAtDI, AL);
+  g.out.Inc(DI);
+  g.out.Inc(BX);
+  g.out.Jump(kJmp, l.input_symbol);
+  EmitEditing(g, t, l);
 }
 
 // Runs "lines" with BX set to the target's offset inside its array (kept in
 // @Smesh), the character count saved in DX around them.
 template <typename Lines>
 void AtTarget(CodeGenerator& g, const ReadTarget& t, Lines lines) {
-  if (!t.element) return lines("");
-  g.out.Instruction("mov", "DX,BX");
-  g.out.Instruction("mov", "BX,@Smesh");
-  lines("[BX]");
-  g.out.Instruction("mov", "BX,DX");
+  if (!t.element) return lines(g.Variable(*t.variable));
+  g.out.Mov(DX, BX);
+  g.out.Mov(BX, kSmesh);
+  lines(g.ElementAtBX(*t.variable));
+  g.out.Mov(BX, DX);
 }
 
-void EmitConversion(CodeGenerator& g, const ReadTarget& t, LabelNumber n) {
-  const std::string& name = t.variable->asm_name;
-  std::string_view reg = t.word ? ",AX" : ",AL";
-  g.out.Label("EndInput", n);
-  g.out.Instruction("mov", "CX,10");
-  g.out.Instruction("lea", "SI,@ASCIIToHex-1");
+void EmitConversion(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
+  const Arg& value = t.word ? AX : AL;
+  g.out.Place(l.end_input);
+  g.out.Mov(CX, Imm(10));
+  g.out.Lea(SI, Cell("@ASCIIToHex", "-1"));
   // The target starts from zero, so that it ends up holding just the number
   // typed; with nothing typed it stays zero.
-  AtTarget(g, t, [&](std::string_view at) { g.out.Instruction("mov", name, at, ",0"); });
-  g.out.Instruction("cmp", "BX,0");
-  g.out.Jump("je", "EndRead", n);
-  g.out.Label("MetkaRead", n);
-  g.out.Instruction("mov", "AL,[SI+BX]");
-  g.out.Instruction("cmp", "AL,'-'");
-  g.out.Jump("je", "NegRead", n);
-  g.out.Instruction("and", "AX,000Fh");
-  g.out.Instruction("mul", "@Factor10");
-  AtTarget(g, t, [&](std::string_view at) { g.out.Instruction("add", name, at, reg); });
-  g.out.Instruction("mov", "AX,@Factor10");
-  g.out.Instruction("mul", "CX");
-  g.out.Instruction("mov", "@Factor10,AX");
-  g.out.Instruction("dec", "BX");
-  g.out.Jump("jnz", "MetkaRead", n);
-  g.out.Label("NegRead", n);
-  g.out.Instruction("cmp", "@ASCIIToHex,'-'");
-  g.out.Jump("jne", "EndRead", n);
+  AtTarget(g, t, [&](const Arg& target) { g.out.Mov(target, Imm(0)); });
+  g.out.Cmp(BX, Imm(0));
+  g.out.Jump(kJe, l.end_read);
+  g.out.Place(l.metka_read);
+  g.out.Mov(AL, Indirect("[SI+BX]", true, true, false, 0));
+  g.out.Cmp(AL, kMinus);
+  g.out.Jump(kJe, l.neg_read);
+  g.out.Instruction(kAnd, AX, Imm("000Fh", 0x000F));
+  g.out.Mul(kFactor10);
+  AtTarget(g, t, [&](const Arg& target) { g.out.Add(target, value); });
+  g.out.Mov(AX, kFactor10);
+  g.out.Mul(CX);
+  g.out.Mov(kFactor10, AX);
+  g.out.Dec(BX);
+  g.out.Jump(kJnz, l.metka_read);
+  g.out.Place(l.neg_read);
+  g.out.Cmp(Cell("@ASCIIToHex"), kMinus);
+  g.out.Jump(kJne, l.end_read);
   if (t.element) {
-    g.out.Instruction("mov", "BX,@Smesh");
-    g.out.Instruction("neg", name, "[BX]");
+    g.out.Mov(BX, kSmesh);
+    g.out.Neg(g.ElementAtBX(*t.variable));
   } else {
-    g.out.Instruction("neg", name);
+    g.out.Neg(g.Variable(*t.variable));
   }
 }
 
@@ -152,43 +175,42 @@ ReadTarget CompileTarget(CodeGenerator& g) {
   g.Next();
   if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
   g.Next();
-  g.index_depth = 0;
-  CompileExpression(g);
+  CompileExpression(g, kNotRecording);
   EmitElementOffset(g, *t.variable, ElementBytes(t.variable->type));
-  g.out.Instruction("mov", "@Smesh,AX");
+  g.out.Mov(kSmesh, AX);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
   return t;
 }
 
 }  // namespace
 
-void CompileRead(CodeGenerator& g) {
+Ending CompileRead(CodeGenerator& g) {
   bool readln = g.token.IsWord(kReadln);
   g.Next();
   if (!g.token.IsDelimiter(kOpenParen)) g.Fail(kNoOpenParen);
   g.Next();
   ReadTarget t = CompileTarget(g);
-  LabelNumber n = g.NextLabel(g.read_counter);
+  InputLabels l(g.NextLabel(LabelFamily::kInput));
   EmitDestination(g, t);
-  EmitKeyLoop(g, t, n);
-  if (!t.is_string) EmitConversion(g, t, n);
-  g.out.Label("EndRead", n);
-  g.out.Instruction("mov", "@Factor10,1");
+  EmitKeyLoop(g, t, l);
+  if (!t.is_string) EmitConversion(g, t, l);
+  g.out.Place(l.end_read);
+  g.out.Mov(kFactor10, Imm(1));
   if (t.is_string) {
-    g.out.Instruction("mov", "AL,'$'");
-    g.out.Instruction("mov", "[DI],AL");
+    g.out.Mov(AL, Imm("'$'", '$'));
+    g.out.Mov(kAtDI, AL);
   }
   if (readln) {
-    g.out.Instruction("mov", "AH,09h");
-    g.out.Instruction("mov", "DX,offset @probel");
-    g.out.Instruction("int", "21h");
+    g.out.Mov(AH, Imm("09h", 0x09));
+    g.out.Mov(DX, Offset("offset ", "@probel"));
+    g.out.Int(kDosFunction);
   }
   g.Next();
   if (g.token.token_class == kDelimiterClass && !g.token.IsDelimiter(kCloseParen)) {
     g.Fail(kNoCloseParen);
   }
   g.Next();
-  g.need_next_token = true;
+  return Ending::kConsumed;
 }
 
 }  // namespace tc

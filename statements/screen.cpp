@@ -1,58 +1,60 @@
 // CLRSCR and ANYKEY, and the graphics mode switches INITGRAPH and
 // CLOSEGRAPH: fixed lines each, no arguments; the token after the word is
 // taken as the statement's separator.
-#include "codegen/pass3.h"
+#include "statements/statements.h"
 
 namespace tc {
 namespace {
 
-void EndFixedStatement(CodeGenerator& g) {
+constexpr Arg kVideo = Imm("10h", 0x10);
+
+Ending EndFixedStatement(CodeGenerator& g) {
   g.Next();
-  g.need_next_token = true;
+  return Ending::kConsumed;
 }
 
 }  // namespace
 
-void CompileClrScr(CodeGenerator& g) {
-  g.out.Instruction("mov", "AX,0600h");
-  g.out.Instruction("mov", "BH,07");
-  g.out.Instruction("mov", "CX,0000");
-  g.out.Instruction("mov", "DX,184Fh");
-  g.out.Instruction("int", "10h");
-  g.out.Instruction("mov", "AH,02");
-  g.out.Instruction("mov", "BH,00");
-  g.out.Instruction("mov", "DX,0000");
-  g.out.Instruction("int", "10h");
+Ending CompileClrScr(CodeGenerator& g) {
+  g.out.Mov(AX, Imm("0600h", 0x0600));
+  g.out.Mov(BH, Imm("07", 7));
+  g.out.Mov(CX, Imm("0000", 0));
+  g.out.Mov(DX, Imm("184Fh", 0x184F));
+  g.out.Int(kVideo);
+  g.out.Mov(AH, Imm("02", 2));
+  g.out.Mov(BH, Imm("00", 0));
+  g.out.Mov(DX, Imm("0000", 0));
+  g.out.Int(kVideo);
   g.out.EmptyLine();
-  EndFixedStatement(g);
+  return EndFixedStatement(g);
 }
 
-void CompileAnyKey(CodeGenerator& g) {
+Ending CompileAnyKey(CodeGenerator& g) {
   // These three lines keep five blanks after the mnemonic.
-  g.out.Instruction("mov", "   ah,0ch");
-  g.out.Instruction("mov", "   al,01h");
-  g.out.Instruction("int", "   21h");
-  EndFixedStatement(g);
+  g.out.Mov(Spelled(AH, "   ah"), Imm("0ch", 0x0C));
+  g.out.Mov(Spelled(AL, "   al"), Imm("01h", 0x01));
+  g.out.Int(Imm("   21h", 0x21));
+  return EndFixedStatement(g);
 }
 
-void CompileInitGraph(CodeGenerator& g) {
-  g.out.Instruction("mov", "AH,0Fh");
-  g.out.Instruction("int", "10h");
-  g.out.Instruction("mov", "@VR,AL");
-  g.out.Instruction("mov", "AH,0");
-  g.out.Instruction("mov", "AL,13h");
-  g.out.Instruction("int", "10h");
+Ending CompileInitGraph(CodeGenerator& g) {
+  g.out.Mov(AH, Imm("0Fh", 0x0F));
+  g.out.Int(kVideo);
+  g.out.Mov(Cell("@VR"), AL);
+  g.out.Mov(AH, Imm(0));
+  g.out.Mov(AL, Imm("13h", 0x13));
+  g.out.Int(kVideo);
   g.out.EmptyLine();
-  EndFixedStatement(g);
+  return EndFixedStatement(g);
 }
 
-void CompileCloseGraph(CodeGenerator& g) {
+Ending CompileCloseGraph(CodeGenerator& g) {
   g.out.EmptyLine();
-  g.out.Instruction("mov", "AH,0");
-  g.out.Instruction("mov", "AL,@VR");
-  g.out.Instruction("int", "10h");
+  g.out.Mov(AH, Imm(0));
+  g.out.Mov(AL, Cell("@VR"));
+  g.out.Int(kVideo);
   g.out.EmptyLine();
-  EndFixedStatement(g);
+  return EndFixedStatement(g);
 }
 
 }  // namespace tc

@@ -1,26 +1,30 @@
 // WRITE, WRITELN and WRITEXY: each item is printed at the cursor through
 // DOS function 09h; numbers are turned into decimal digits first.
-#include "codegen/pass3.h"
+#include "statements/statements.h"
 
 namespace tc {
 namespace {
 
+constexpr Arg kWriteSymb = Cell("@WriteSymb");
+constexpr Arg kDosFunction = Imm("21h", 0x21);
+constexpr Arg kPrintString = Imm("09h", 0x09);
+
 void EmitPrint(CodeGenerator& g) {
-  g.out.Instruction("int", "21h");
-  g.out.Instruction("sub", "AX,AX");
+  g.out.Int(kDosFunction);
+  g.out.Sub(AX, AX);
 }
 
 void WriteLiteralItem(CodeGenerator& g) {
   g.out.EmptyLine();
-  g.out.Instruction("mov", "AH,09h");
-  g.out.Instruction("mov", "DX,offset @", g.token.code());
+  g.out.Mov(AH, kPrintString);
+  g.out.Mov(DX, LiteralOffset(g.token.number));
   EmitPrint(g);
 }
 
 void WriteStringItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.EmptyLine();
-  g.out.Instruction("mov", "AH,09h");
-  g.out.Instruction("mov", "DX,offset ", v.asm_name);
+  g.out.Mov(AH, kPrintString);
+  g.out.Mov(DX, Offset("offset ", v.asm_name));
   EmitPrint(g);
 }
 
@@ -28,28 +32,26 @@ void WriteStringElementItem(CodeGenerator& g, const VariableRecord& array) {
   g.Next();
   if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
   g.Next();
-  g.record_types = false;
-  g.index_depth = 0;
-  CompileExpression(g);
+  CompileExpression(g, kNotRecording);
   EmitElementOffset(g, array, 257);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
-  g.out.Instruction("lea", "SI,", array.asm_name);
-  g.out.Instruction("xor", "BX,BX");
-  g.out.Instruction("mov", "BX,SI");
-  g.out.Instruction("add", "BX,AX");
-  g.out.Instruction("mov", "DX,BX");
-  g.out.Instruction("mov", "AH,09h");
+  g.out.Lea(SI, g.Variable(array));
+  g.out.Xor(BX, BX);
+  g.out.Mov(BX, SI);
+  g.out.Add(BX, AX);
+  g.out.Mov(DX, BX);
+  g.out.Mov(AH, kPrintString);
   EmitPrint(g);
 }
 
 void WriteCharacterItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.EmptyLine();
-  g.out.Instruction("lea", "DI,@WriteSymb");
-  g.out.Instruction("mov", "AL,", v.asm_name);
-  g.out.Instruction("add", "DI,5");
-  g.out.Instruction("mov", "[DI],AL");
-  g.out.Instruction("mov", "AH,09h");
-  g.out.Instruction("mov", "DX,DI");
+  g.out.Lea(DI, kWriteSymb);
+  g.out.Mov(AL, g.Variable(v));
+  g.out.Add(DI, Imm(5));
+  g.out.Mov(kAtDI, AL);
+  g.out.Mov(AH, kPrintString);
+  g.out.Mov(DX, DI);
   EmitPrint(g);
 }
 
@@ -57,45 +59,45 @@ void WriteCharacterItem(CodeGenerator& g, const VariableRecord& v) {
 // It is printed as a word when it holds an INTEGER or WORD operand or a
 // constant above 127, otherwise as a byte.
 void WriteNumberItem(CodeGenerator& g) {
-  LabelNumber n = g.NextLabel(g.write_number_counter);
-  StartTypeRecord(g);
-  g.index_depth = 0;
-  CompileExpression(g);
-  bool word = g.seen_integer || g.seen_word || g.seen_large_constant;
+  LabelNumber n = g.NextLabel(LabelFamily::kNumberOutput);
+  Label clear{label::kChistka, n}, digit{label::kPologit, n}, positive{label::kNotOtr, n};
+  const OperandTypes seen = CompileExpression(g).seen;
+  bool word = seen.integer || seen.word || seen.large_constant;
+  constexpr Arg kMinus = Imm("'-'", '-');
   Emitter& out = g.out;
-  out.Instruction("push", "AX");
-  out.Instruction("lea", "DI,@WriteSymb");
-  out.Instruction("mov", "CX,6");
-  out.Instruction("mov", "AL,' '");
-  out.Label("Chistka", n);
-  out.Instruction("mov", "[DI],AL");
-  out.Instruction("inc", "DI");
-  out.Jump("loop", "Chistka", n);
-  out.Instruction("pop", "AX");
-  out.Instruction("lea", "DI,@WriteSymb+5");
-  out.Instruction("mov", "BX,10");
-  out.Instruction("cmp", word ? "AX,0" : "AL,0");
-  out.Jump("jns", "Pologit", n);
-  out.Instruction("mov", "@WriteSymb,'-'");
-  out.Instruction("neg", word ? "AX" : "AL");
-  out.Label("Pologit", n);
-  out.Instruction("mov", "DX,0");
-  out.Instruction("div", "BX");
-  out.Instruction("or", "DL,30h");
-  out.Instruction("mov", "[DI],DL");
-  out.Instruction("dec", "DI");
-  out.Instruction("cmp", "AX,0");
-  out.Jump("jne", "Pologit", n);
+  out.Push(AX);
+  out.Lea(DI, kWriteSymb);
+  out.Mov(CX, Imm(6));
+  out.Mov(AL, Imm("' '", ' '));
+  out.Place(clear);
+  out.Mov(kAtDI, AL);
+  out.Inc(DI);
+  out.Jump(kLoop, clear);
+  out.Pop(AX);
+  out.Lea(DI, Cell("@WriteSymb", "+5"));
+  out.Mov(BX, Imm(10));
+  out.Cmp(word ? AX : AL, Imm(0));
+  out.Jump(kJns, digit);
+  out.Mov(kWriteSymb, kMinus);
+  out.Neg(word ? AX : AL);
+  out.Place(digit);
+  out.Mov(DX, Imm(0));
+  out.Div(BX);
+  out.Instruction(kOr, DL, Imm("30h", 0x30));
+  out.Mov(kAtDI, DL);
+  out.Dec(DI);
+  out.Cmp(AX, Imm(0));
+  out.Jump(kJne, digit);
   out.EmptyLine();
-  out.Instruction("mov", "AH,09h");
-  out.Instruction("inc", "DI");
-  out.Instruction("mov", "DX,DI");
-  out.Instruction("cmp", "@WriteSymb,'-'");
-  out.Jump("jne", "NotOtr", n);
-  out.Instruction("mov", "BH,'-'");
-  out.Instruction("mov", "[DI-1],BH");
-  out.Instruction("dec", "DX");
-  out.Label("NotOtr", n);
+  out.Mov(AH, kPrintString);
+  out.Inc(DI);
+  out.Mov(DX, DI);
+  out.Cmp(kWriteSymb, kMinus);
+  out.Jump(kJne, positive);
+  out.Mov(BH, kMinus);
+  out.Mov(Indirect("[DI-1]", false, false, true, -1), BH);
+  out.Dec(DX);
+  out.Place(positive);
   EmitPrint(g);
 }
 
@@ -131,18 +133,18 @@ bool WriteItem(CodeGenerator& g) {
 void CompileCursorPosition(CodeGenerator& g) {
   CompilePushedCoordinate(g);  // column
   CompilePushedCoordinate(g);  // row
-  g.out.Instruction("mov", "AH,02h");
-  g.out.Instruction("pop", "BX");
-  g.out.Instruction("mov", "DH,BL");
-  g.out.Instruction("pop", "BX");
-  g.out.Instruction("mov", "DL,BL");
-  g.out.Instruction("mov", "BH,0");
-  g.out.Instruction("int", "10h");
+  g.out.Mov(AH, Imm("02h", 0x02));
+  g.out.Pop(BX);
+  g.out.Mov(DH, BL);
+  g.out.Pop(BX);
+  g.out.Mov(DL, BL);
+  g.out.Mov(BH, Imm(0));
+  g.out.Int(Imm("10h", 0x10));
 }
 
 }  // namespace
 
-void CompileWrite(CodeGenerator& g) {
+Ending CompileWrite(CodeGenerator& g) {
   bool writeln = g.token.IsWord(kWriteln);
   bool at_position = g.token.IsWord(kWriteXY);
   g.Next();
@@ -159,13 +161,13 @@ void CompileWrite(CodeGenerator& g) {
     if (after.IsDelimiter(kCloseParen) || after.IsWord(kEnd)) break;
   }
   if (writeln && g.token.IsDelimiter(kCloseParen)) {
-    g.out.Instruction("mov", "AH,09h");
-    g.out.Instruction("mov", "DX,offset @probel");
-    g.out.Instruction("int", "21h");
-    g.out.Instruction("sub", "AX,AX");
+    g.out.Mov(AH, kPrintString);
+    g.out.Mov(DX, Offset("offset ", "@probel"));
+    g.out.Int(kDosFunction);
+    g.out.Sub(AX, AX);
   }
   g.Next();
-  g.need_next_token = true;
+  return Ending::kConsumed;
 }
 
 }  // namespace tc

@@ -1,12 +1,13 @@
 // The code size counted as the output is written, against the assembler, and
 // the compiler's refusal of a program whose code does not fit one segment.
-//   - Every program at hand (the golden cases that compile, the e2e programs,
-//     the examples and dosasm's sample programs): the count the emitter ends
-//     with is the CodeSg size dosasm lays out, and the location counter fed
-//     the output's lines knows every one of them.
-//   - A table of instruction forms the golden outputs may not reach (jump
-//     reach at its edge, constants at the edge of the byte form), fed to the
-//     location counter line by line.
+//   - Every program at hand (the cases that compile, the examples and
+//     dosasm's sample programs): the count the emitter ends
+//     with is the CodeSg size dosasm lays out.
+//   - Each drawing routine: the bytes it is counted as are the bytes dosasm
+//     lays out for it.
+//   - A table of instructions written through the emitter that the programs
+//     may not reach (jump reach at its edge, constants at the edge of the
+//     byte form, every kind of operand): the emitter's count is dosasm's.
 //   - Generated programs around the limit, through both real binaries: 65 536
 //     bytes compile and assemble; one byte more, a statement past the limit,
 //     or the closing code of a loop past it give diagnostic 27 on the line
@@ -23,10 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "asm8086/location_counter.h"
 #include "assembler.hpp"
 #include "codegen/codegen.h"
 #include "codegen/emitter.h"
+#include "codegen/runtime_routines.h"
 #include "declarations/declarations.h"
 #include "scanner/scanner.h"
 #include "support/diagnostics.h"
@@ -46,25 +47,13 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 struct Sizes {
-  std::uint32_t model = 0;
-  std::size_t unknown_lines = 0;
   std::uint32_t assembler = 0;
   bool assembled = false;
   std::string first_error;
 };
 
-Sizes MeasureBoth(const std::string& assembly) {
+Sizes Assemble(const std::string& assembly) {
   Sizes sizes;
-  asm8086::LocationCounter model;
-  std::size_t start = 0;
-  while (start < assembly.size()) {
-    std::size_t end = assembly.find('\n', start);
-    if (end == std::string::npos) end = assembly.size();
-    model.Line(std::string_view(assembly).substr(start, end - start));
-    start = end + 1;
-  }
-  sizes.model = model.code_bytes();
-  sizes.unknown_lines = model.unknown_lines();
   dosasm::Assembly result = dosasm::assemble(assembly);
   sizes.assembled = result.ok();
   if (!result.ok()) sizes.first_error = result.diagnostics.front().message;
@@ -116,7 +105,7 @@ TEST(CodeSizeCount, EqualsTheAssemblersOnEveryProgramAtHand) {
   }
   std::size_t golden = sources.size();
   ASSERT_GE(golden, 20u);
-  for (const char* folder : {CODE_SIZE_SAMPLE_PROGRAMS, CODE_SIZE_E2E_CASES, CODE_SIZE_EXAMPLES}) {
+  for (const char* folder : {CODE_SIZE_SAMPLE_PROGRAMS, CODE_SIZE_EXAMPLES}) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       if (entry.path().extension() == ".pas") sources.push_back(entry.path());
     }
@@ -125,114 +114,184 @@ TEST(CodeSizeCount, EqualsTheAssemblersOnEveryProgramAtHand) {
   for (const fs::path& source : sources) {
     Emitted emitted = CompileCounting(ReadFile(source));
     ASSERT_TRUE(EndsWith(emitted.assembly, "end Begin")) << source;
-    Sizes sizes = MeasureBoth(emitted.assembly);
+    Sizes sizes = Assemble(emitted.assembly);
     EXPECT_TRUE(sizes.assembled) << source << ": " << sizes.first_error;
     EXPECT_EQ(emitted.code_bytes, sizes.assembler) << source;
-    EXPECT_EQ(sizes.model, sizes.assembler) << source;
-    EXPECT_EQ(sizes.unknown_lines, 0u) << source;
   }
 }
 
-// A program frame around code lines: two variables, a near and a far
-// procedure ahead of the code, a label at its start.
-std::string Frame(const std::vector<std::string>& code) {
-  std::string text =
-      "StackSg       segment  para stack 'Stack'\r\n"
-      "                   dw  16 dup(?)\r\n"
-      "StackSg       ends\r\n"
-      "DataSg        segment  para 'Data'\r\n"
-      "                   b  db  0\r\n"
-      "                   w  dw  00\r\n"
-      "DataSg        ends\r\n"
-      "CodeSg        segment  para 'Code'\r\n"
-      "               assume  CS:CodeSg,DS:DataSg,SS:StackSg\r\n"
-      "Near1            proc  near\r\n"
-      "                  ret\r\n"
-      "Near1            endp\r\n"
-      "Far1             proc  far\r\n"
-      "                  ret\r\n"
-      "Far1             endp\r\n"
-      "Begin            Proc  far\r\n"
-      "Back:\r\n";
-  for (const std::string& line : code) text += "                  " + line + "\r\n";
-  text +=
-      "Ahead:\r\n"
-      "                  ret\r\n"
-      "Begin            endp\r\n"
-      "CodeSg           ends\r\n"
-      "                  end Begin\r\n";
-  return text;
+// A program that draws with every routine: each routine's bytes, as the
+// emitter counts them, are what dosasm lays out from its procedure's start
+// to the next one's.
+TEST(CodeSizeCount, EachRoutineTakesTheBytesItIsCountedAs) {
+  const std::string assembly = CompiledAssembly(
+      "BEGIN\r\nINITGRAPH;\r\nCIRCLE(1,2,3,4);\r\nLINE(1,2,3,4,5);\r\n"
+      "RECTANGLE(1,2,3,4,5);\r\nSMALLFLOOD(1,2,3);\r\nEND.\r\n");
+  dosasm::Assembly result = dosasm::assemble(assembly);
+  ASSERT_TRUE(result.ok()) << result.diagnostics.front().message;
+  const dosasm::Symbol* main = result.program.find("Begin");
+  ASSERT_NE(main, nullptr);
+  const auto& routines = tc::kRuntimeRoutines;
+  for (std::size_t i = 0; i < std::size(routines); ++i) {
+    const std::string name(routines[i].head.substr(0, routines[i].head.find(' ')));
+    const std::string next =
+        i + 1 < std::size(routines)
+            ? std::string(routines[i + 1].head.substr(0, routines[i + 1].head.find(' ')))
+            : "Begin";
+    const dosasm::Symbol* start = result.program.find(name);
+    const dosasm::Symbol* end = result.program.find(next);
+    ASSERT_TRUE(start != nullptr && end != nullptr) << name;
+    EXPECT_EQ(routines[i].bytes, result.program.offsetOf(*end) - result.program.offsetOf(*start))
+        << name;
+  }
 }
 
-// "count" two-byte instructions.
-std::vector<std::string> Filler(int count, std::vector<std::string> lines = {}) {
-  for (int i = 0; i < count; ++i) lines.push_back("mov  AX,BX");
-  return lines;
+// Instructions written through the emitter inside a frame of two variables,
+// a far procedure ahead of the code and a label at its start; the emitter's
+// count against dosasm's layout.
+struct Forms {
+  std::string assembly;
+  std::uint32_t counted = 0;
+};
+
+template <typename Write>
+Forms WriteForms(Write write) {
+  Forms forms;
+  tc::OutputFile file(&forms.assembly);
+  tc::Emitter out(file);
+  for (const char* line :
+       {"StackSg       segment  para stack 'Stack'", "                   dw  16 dup(?)",
+        "StackSg       ends", "DataSg        segment  para 'Data'", "                   b  db  0",
+        "                   w  dw  00", "DataSg        ends", "CodeSg        segment  para 'Code'",
+        "               assume  CS:CodeSg,DS:DataSg,SS:StackSg", "Far1             proc  far",
+        "                  ret", "Far1             endp", "Begin            Proc  far"}) {
+    out.Line(line);
+  }
+  out.AddCode(1);  // the ret of Far1
+  tc::Label back("Back");
+  out.Place(back);
+  write(out, back);
+  out.Line("Ahead:");
+  out.Instruction(tc::kRet);
+  out.Line("Begin            endp");
+  out.Line("CodeSg           ends");
+  out.Line("                  end Begin");
+  file.Close();
+  forms.counted = out.code_bytes();
+  return forms;
+}
+
+using tc::AX;
+using tc::BX;
+using tc::Imm;
+
+void Filler(tc::Emitter& out, int count) {
+  for (int i = 0; i < count; ++i) out.Mov(AX, BX);  // two bytes each
 }
 
 struct FormCase {
   const char* name;
-  std::vector<std::string> code;
+  void (*write)(tc::Emitter& out, const tc::Label& back);
 };
 
 class InstructionForms : public testing::TestWithParam<FormCase> {};
 
-TEST_P(InstructionForms, SizedAsTheAssemblerDoes) {
-  Sizes sizes = MeasureBoth(Frame(GetParam().code));
-  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
-  EXPECT_EQ(sizes.model, sizes.assembler);
-  EXPECT_EQ(sizes.unknown_lines, 0u);
+TEST_P(InstructionForms, CountedAsTheAssemblerLaysThemOut) {
+  Forms forms = WriteForms(GetParam().write);
+  Sizes sizes = Assemble(forms.assembly);
+  ASSERT_TRUE(sizes.assembled) << sizes.first_error << "\n" << forms.assembly;
+  EXPECT_EQ(forms.counted, sizes.assembler) << forms.assembly;
 }
 
-auto WithJump(int filler, const std::string& jump) {
-  std::vector<std::string> code = Filler(filler);
-  code.push_back(jump);
-  return code;
-}
+const tc::Arg kB = tc::Named("b", 1), kW = tc::Named("w", 2);
+const tc::Label kAhead("Ahead"), kFar1("Far1", 0, true);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InstructionForms,
     testing::Values(
         // "Back" is 63 two-byte lines behind: the jmp's end is 128 bytes on.
-        FormCase{"backward_jmp_at_reach", WithJump(63, "jmp  Back")},
-        FormCase{"backward_jmp_past_reach", WithJump(64, "jmp  Back")},
-        FormCase{"forward_jmp", {"jmp  Ahead", "jmp  short Ahead", "jne  Ahead"}},
-        FormCase{"calls", {"call  Near1", "call  Far1", "jmp  Far1", "jmp  Near1"}},
+        FormCase{"backward_jmp_at_reach",
+                 [](tc::Emitter& out, const tc::Label& back) {
+                   Filler(out, 63);
+                   out.Jump(tc::kJmp, back);
+                 }},
+        FormCase{"backward_jmp_past_reach",
+                 [](tc::Emitter& out, const tc::Label& back) {
+                   Filler(out, 64);
+                   out.Jump(tc::kJmp, back);
+                 }},
+        FormCase{"jumps_ahead_and_calls",
+                 [](tc::Emitter& out, const tc::Label& back) {
+                   out.Jump(tc::kJmp, kAhead);
+                   out.Jump(tc::kJne, kAhead);
+                   out.Jump(tc::kLoop, back);
+                   out.Jump(tc::kCall, kFar1);
+                   out.Jump(tc::kCall, tc::Label("Later", 0, true));  // a far procedure not placed
+                   out.Line("Later            proc  far");
+                   out.Instruction(tc::kRet);
+                   out.Line("Later            endp");
+                 }},
         FormCase{"byte_form_edges",
-                 {"cmp  BX,127", "cmp  BX,128", "cmp  BX,-128", "cmp  BX,-129", "add  w,-1",
-                  "cmp  w,15000", "cmp  b,'-'", "sub  AX,300", "cmp  AL,13"}},
+                 [](tc::Emitter& out, const tc::Label&) {
+                   out.Cmp(BX, Imm(127));
+                   out.Cmp(BX, Imm(128));
+                   out.Cmp(BX, Imm(-128));
+                   out.Cmp(BX, Imm(-129));
+                   out.Add(kW, Imm(-1));
+                   out.Cmp(kW, Imm(15000));
+                   out.Cmp(kB, Imm("'-'", '-'));
+                   out.Sub(AX, Imm(300));
+                   out.Cmp(tc::AL, Imm(13));
+                   out.Add(tc::DI, Imm(5));
+                   out.Cmp(BX, Imm(255));
+                 }},
         FormCase{"memory_forms",
-                 {"mov  w,1", "mov  b,1", "mov  w[BX],0", "mov  b[BX],0", "mov  AX,w", "mov  w,AX",
-                  "mov  BX,w", "mov  AL,[SI+BX]", "mov  [DI-1],BH", "mov  [DI+200],BH",
-                  "mov  BX,[DI]", "mov  AL,[BP]", "lea  SI,w+1", "lea  DI,b-1", "inc  w",
-                  "neg  w[BX]", "mul  w", "push  w", "pop  w"}},
+                 [](tc::Emitter& out, const tc::Label&) {
+                   out.Mov(kW, Imm(1));
+                   out.Mov(kB, Imm(1));
+                   out.Mov(tc::NamedAtBX("w", 2), Imm(0));
+                   out.Mov(tc::NamedAtBX("b", 1), Imm(0));
+                   out.Mov(AX, kW);
+                   out.Mov(kW, AX);
+                   out.Mov(BX, kW);
+                   out.Mov(tc::AL, kB);
+                   out.Mov(kB, tc::AL);
+                   out.Mov(tc::AL, tc::Indirect("[SI+BX]", true, true, false, 0));
+                   out.Mov(tc::Indirect("[DI-1]", false, false, true, -1), tc::BH);
+                   out.Mov(tc::Indirect("[DI+200]", false, false, true, 200), tc::BH);
+                   out.Mov(BX, tc::kAtDI);
+                   out.Mov(tc::kAtDI, tc::AL);
+                   out.Lea(tc::SI, tc::Named("w", 2, "+1"));
+                   out.Lea(tc::DI, tc::Named("b", 1, "-1"));
+                   out.Lea(tc::SI, tc::NamedAtBX("b", 1));
+                   out.Inc(kW);
+                   out.Neg(tc::NamedAtBX("w", 2));
+                   out.Mul(kW);
+                   out.Mul(BX);
+                   out.Div(BX);
+                   out.Push(kW);
+                   out.Pop(kW);
+                 }},
         FormCase{"registers_and_constants",
-                 {"push  DS",    "sub  AX,AX", "mov  AX,DataSg", "mov  DS,AX",   "mov  AX,4C00h",
-                  "int  21h",    "int  3",     "mov  AX,'ab'",   "mov  AL,''''", "mov  DX,offset w",
-                  "inc  CX",     "dec  CL",    "xor  BX,BX",     "or  DL,30h",   "and  AX,000Fh",
-                  "mov  ah,0ch", "shl  AX,1",  "test  AL,1",     "test  BX,1",   "cbw",
-                  "ret  2"}}),
+                 [](tc::Emitter& out, const tc::Label&) {
+                   out.Push(tc::DS);
+                   out.Sub(AX, AX);
+                   out.Mov(AX, tc::Frame("DataSg"));
+                   out.Mov(tc::DS, AX);
+                   out.Mov(AX, Imm("4C00h", 0x4C00));
+                   out.Int(Imm("21h", 0x21));
+                   out.Mov(AX, Imm("'ab'", 0x6162));
+                   out.Mov(tc::DX, tc::Offset("offset ", "w"));
+                   out.Inc(tc::CX);
+                   out.Dec(tc::CL);
+                   out.Xor(BX, BX);
+                   out.Instruction(tc::kOr, tc::DL, Imm("30h", 0x30));
+                   out.Instruction(tc::kAnd, AX, Imm("000Fh", 0x0F));
+                   out.Mov(tc::Spelled(tc::AH, "   ah"), Imm("0ch", 0x0C));
+                   out.Push(tc::CX);
+                   out.Pop(tc::DX);
+                 }}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
-
-// The program that holds every form of the instruction table once (also a
-// seed of dosasm's fuzz target): the counter and dosasm agree on all of it.
-TEST(InstructionForms, EveryFormOfTheTable) {
-  Sizes sizes = MeasureBoth(ReadFile(CODE_SIZE_EVERY_FORM));
-  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
-  EXPECT_GT(sizes.assembler, 200u);
-  EXPECT_EQ(sizes.model, sizes.assembler);
-  EXPECT_EQ(sizes.unknown_lines, 0u);
-}
-
-// A call ahead of its target may reach a far procedure: counted as one (5
-// bytes), never less than any assembler gives; dosasm, knowing the target is
-// a near label by then, writes 3. The compiler writes no such call.
-TEST(InstructionForms, ForwardCallCountedAsFar) {
-  Sizes sizes = MeasureBoth(Frame({"call  Ahead", "jmp  Ahead"}));
-  ASSERT_TRUE(sizes.assembled) << sizes.first_error;
-  EXPECT_EQ(sizes.model, sizes.assembler + 2);
-  EXPECT_EQ(sizes.unknown_lines, 0u);
-}
 
 // ---------------------------------------------------------------------------
 // Programs around the limit.
@@ -255,7 +314,7 @@ int LineCount(const std::string& text) {
 }
 
 std::uint32_t AssemblerCodeSize(const std::string& source) {
-  return MeasureBoth(CompiledAssembly(source)).assembler;
+  return Assemble(CompiledAssembly(source)).assembler;
 }
 
 // A program whose code segment takes exactly "total" bytes, from the sizes
@@ -305,10 +364,9 @@ TEST(SegmentLimit, ProgramOfExactlyOneSegmentCompilesAndAssembles) {
     BinaryRun run = RunBinary(binary, source);
     EXPECT_EQ(run.exit_code, 0) << binary << "\n" << run.console;
     EXPECT_TRUE(EndsWith(run.assembly, "end Begin")) << binary;
-    Sizes sizes = MeasureBoth(run.assembly);
+    Sizes sizes = Assemble(run.assembly);
     EXPECT_TRUE(sizes.assembled) << binary << ": " << sizes.first_error;
     EXPECT_EQ(sizes.assembler, tc::kSegmentLimit) << binary;
-    EXPECT_EQ(sizes.model, tc::kSegmentLimit) << binary;
   }
 }
 

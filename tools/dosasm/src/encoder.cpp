@@ -42,25 +42,8 @@ int sizeOf(const Operand& op) {
 
 // ---------------------------------------------------------------------------
 // The checks of each group of mnemonics, with the messages for what the 8086
-// cannot do. Each returns the operation's size in bytes (0 where none).
-
-// The common size of two operands: an error when they disagree or when neither has one.
-int pairSize(const Operand& a, const Operand& b) {
-  const int sa = sizeOf(a), sb = sizeOf(b);
-  if (sa && sb && sa != sb) {
-    throw EncodeError(std::string("operand sizes do not match: a ") + (sa == 1 ? "byte" : "word") +
-                      " and a " + (sb == 1 ? "byte" : "word"));
-  }
-  const int size = sa ? sa : sb;
-  if (!size) throw EncodeError("operand size is not known: write byte ptr or word ptr");
-  return size;
-}
-
-int singleSize(const Operand& op) {
-  const int size = sizeOf(op);
-  if (!size) throw EncodeError("operand size is not known: write byte ptr or word ptr");
-  return size;
-}
+// cannot do. The operation's size follows from the group's rule in the
+// instruction table (asm8086::SizeOfOperation).
 
 void requireCount(const Instruction& in, size_t count) {
   if (in.operands.size() != count) {
@@ -92,41 +75,38 @@ void checkGeneral(const Operand& op) {
   if (isSegmentRegister(op)) throw EncodeError("a segment register cannot be used here");
 }
 
-int checkSegmentMove(const Operand& dst, const Operand& src) {
+void checkSegmentMove(const Operand& dst, const Operand& src) {
   if (isSegmentRegister(dst)) {
     if (dst.reg.code == 1) throw EncodeError("CS cannot be loaded with mov");
     if (!isWordRegisterOrMemory(src)) {
       throw EncodeError("a segment register is loaded from a word register or memory word");
     }
-    return 2;
+    return;
   }
   if (!isWordRegisterOrMemory(dst)) {
     throw EncodeError("a segment register is stored to a word register or memory word");
   }
-  return 2;
 }
 
-int checkMov(const Instruction& in) {
+void checkMov(const Instruction& in) {
   requireData(in, 2);
   const Operand& dst = in.operands[0];
   const Operand& src = in.operands[1];
   checkDestinationAndSource(dst, src);
-  if (isSegmentRegister(dst) || isSegmentRegister(src)) return checkSegmentMove(dst, src);
-  return pairSize(dst, src);
+  if (isSegmentRegister(dst) || isSegmentRegister(src)) checkSegmentMove(dst, src);
 }
 
 // Arithmetic and test: registers, memory or a constant.
-int checkPair(const Instruction& in) {
+void checkPair(const Instruction& in) {
   requireData(in, 2);
   const Operand& dst = in.operands[0];
   const Operand& src = in.operands[1];
   checkDestinationAndSource(dst, src);
   checkGeneral(dst);
   checkGeneral(src);
-  return pairSize(dst, src);
 }
 
-int checkXchg(const Instruction& in) {
+void checkXchg(const Instruction& in) {
   requireData(in, 2);
   const Operand& a = in.operands[0];
   const Operand& b = in.operands[1];
@@ -134,39 +114,35 @@ int checkXchg(const Instruction& in) {
   checkGeneral(b);
   if (isImmediate(a) || isImmediate(b)) throw EncodeError("xchg takes no constant");
   if (isMemory(a) && isMemory(b)) throw EncodeError("both operands cannot be memory");
-  return pairSize(a, b);
 }
 
 // not, neg, mul, imul, div, idiv, inc, dec: one register or memory operand.
-int checkSingle(const Instruction& in) {
+void checkSingle(const Instruction& in) {
   requireData(in, 1);
   const Operand& op = in.operands[0];
   if (!isRegisterOrMemory(op)) throw EncodeError(in.mnemonic + " needs a register or memory");
-  return singleSize(op);
 }
 
-int checkPushPop(const Instruction& in, bool push) {
+void checkPushPop(const Instruction& in, bool push) {
   requireData(in, 1);
   const Operand& op = in.operands[0];
   if (isSegmentRegister(op)) {
     if (!push && op.reg.code == 1) throw EncodeError("CS cannot be popped");
-    return 2;
+    return;
   }
   if (isImmediate(op)) throw EncodeError("the 8086 cannot push a constant");
   if (sizeOf(op) == 1) throw EncodeError(in.mnemonic + " takes a word operand");
-  return 2;
 }
 
-int checkLea(const Instruction& in) {
+void checkLea(const Instruction& in) {
   requireData(in, 2);
   if (!isWordRegister(in.operands[0]) || !isMemory(in.operands[1])) {
     throw EncodeError("lea needs a word register and a memory operand");
   }
-  return 0;
 }
 
 // rol, ror, rcl, rcr, shl/sal, shr, sar: by 1 or by CL.
-int checkShift(const Instruction& in) {
+void checkShift(const Instruction& in) {
   requireData(in, 2);
   const Operand& op = in.operands[0];
   const Operand& count = in.operands[1];
@@ -175,7 +151,6 @@ int checkShift(const Instruction& in) {
   const bool byOne =
       isImmediate(count) && !count.symbol && count.segmentValue < 0 && count.constant == 1;
   if (!byCl && !byOne) throw EncodeError("the 8086 shifts by 1 or by CL only");
-  return singleSize(op);
 }
 
 // The target of a near jump must lie in the segment of the jump.
@@ -185,48 +160,44 @@ void checkNearTarget(const Operand& target, int segment) {
   }
 }
 
-int checkShortJump(const Instruction& in, int segment) {
+void checkShortJump(const Instruction& in, int segment) {
   requireCount(in, 1);
   const Operand& op = in.operands[0];
   if (!isTarget(op)) throw EncodeError(in.mnemonic + " needs a label");
   checkNearTarget(op, segment);
-  return 0;
 }
 
 // jmp and call: a label, or a word register or memory word to go through.
-int checkTransfer(const Instruction& in, int segment, bool call) {
+void checkTransfer(const Instruction& in, int segment, bool call) {
   requireCount(in, 1);
   const Operand& op = in.operands[0];
   if (!isTarget(op)) {
     if (!isWordRegisterOrMemory(op)) {
       throw EncodeError("an indirect jump or call needs a word register or memory word");
     }
-    return 0;
+    return;
   }
   const bool far = isFarProcedure(op) && (call || !op.shortJump);
   if (!far) checkNearTarget(op, segment);
-  return 0;
 }
 
-int checkRet(const Instruction& in) {
+void checkRet(const Instruction& in) {
   if (in.operands.size() > 1) throw EncodeError(in.mnemonic + " takes at most one operand");
-  if (in.operands.empty()) return 0;
+  if (in.operands.empty()) return;
   const Operand& count = in.operands[0];
   if (!isImmediate(count) || count.segmentValue >= 0) throw EncodeError("ret takes a constant");
-  return 0;
 }
 
-int checkInt(const Instruction& in) {
+void checkInt(const Instruction& in) {
   requireCount(in, 1);
   const Operand& op = in.operands[0];
   if (!isImmediate(op) || op.symbol || op.segmentValue >= 0) {
     throw EncodeError("int takes a constant");
   }
   if (op.constant < 0 || op.constant > 255) throw EncodeError("interrupt number out of range");
-  return 0;
 }
 
-int checkOperands(asm8086::Group group, const Instruction& in, int segment) {
+void checkOperands(asm8086::Group group, const Instruction& in, int segment) {
   using asm8086::Group;
   switch (group) {
     case Group::kMov:
@@ -257,9 +228,22 @@ int checkOperands(asm8086::Group group, const Instruction& in, int segment) {
       return checkInt(in);
     case Group::kFixed:
       requireCount(in, 0);
-      return 0;
+      return;
   }
-  return 0;
+}
+
+// The operation's size by the group's rule, with the message for operands that break it.
+int operationSize(asm8086::Group group, const asm8086::Operand* ops, int count) {
+  const asm8086::OperationSize size = asm8086::SizeOfOperation(group, ops, count);
+  if (size.problem == asm8086::OperationSize::kMismatch) {
+    auto name = [](int bytes) { return bytes == 1 ? "byte" : "word"; };
+    throw EncodeError(std::string("operand sizes do not match: a ") + name(ops[0].size) +
+                      " and a " + name(ops[1].size));
+  }
+  if (size.problem == asm8086::OperationSize::kUnknown) {
+    throw EncodeError("operand size is not known: write byte ptr or word ptr");
+  }
+  return size.bytes;
 }
 
 // A constant written in a form that holds it in "size" bytes.
@@ -349,13 +333,14 @@ Encoded encode(const Instruction& in, const Program& program, int segment, uint3
                bool sizing) {
   asm8086::Group group;
   if (!asm8086::FindGroup(in.mnemonic, group)) throw EncodeError("unknown instruction");
-  const int size = checkOperands(group, in, segment);
+  checkOperands(group, in, segment);
   // ret is the near or the far return by the procedure it stands in.
   std::string mnemonic = in.mnemonic;
   if (mnemonic == "RET") mnemonic = in.procDistance == Distance::Far ? "RETF" : "RETN";
   asm8086::Operand ops[2];
   const int count = static_cast<int>(in.operands.size());
   for (int i = 0; i < count; ++i) ops[i] = tableOperand(in.operands[i], in, program);
+  const int size = operationSize(group, ops, count);
   const asm8086::Form* form = asm8086::FindForm(mnemonic, ops, count, size);
   if (!form) throw EncodeError("the 8086 has no " + in.mnemonic + " with these operands");
   if (takesSizedImmediate(form->encoding)) checkImmediate(in.operands[1], size);

@@ -18,7 +18,17 @@ import subprocess
 import sys
 from pathlib import Path
 
-CASES = Path(__file__).resolve().parents[4] / "tests" / "e2e" / "cases"
+REPO = Path(__file__).resolve().parents[4]
+CASES = REPO / "tests" / "cases"
+RUN_EXPECTATIONS = ("output", "screen", "pixels", "digest", "run_exit_code")
+
+
+def program(case):
+    """The bytes of a case's program: its source.pas, or the example it names."""
+    example = case / "example"
+    if example.exists():
+        return (REPO / "examples" / example.read_text().strip()).read_bytes()
+    return (case / "source.pas").read_bytes()
 DOSBOX_CONF = """[sdl]
 output=surface
 [dosbox]
@@ -38,17 +48,17 @@ SECONDS = 60  # DOSBox ignores SIGTERM: the run is ended with SIGKILL
 def skip_reason(case):
     if (case / "keys").exists():
         return "it reads keys"
-    exit_file = case / "expected.exit"
+    exit_file = case / "run_exit_code"
     if exit_file.exists() and exit_file.read_text().strip() != "0":
         return "it stops with an error"
-    source = (case / "prog.pas").read_bytes().decode("latin-1")
+    source = program(case).decode("latin-1")
     if re.search(r"\b(READ|READLN|ANYKEY)\b", source, re.IGNORECASE):
         return "it reads keys"
     return None
 
 
 def build_program(case, work, build):
-    shutil.copy(case / "prog.pas", work / "prog.pas")
+    (work / "prog.pas").write_bytes(program(case))
     subprocess.run([str(build / "compiler")], cwd=work, input=b"prog.pas\n",
                    stdout=subprocess.DEVNULL, check=True)
     subprocess.run([str(build / "tools" / "dosasm" / "dosasm"), "ExitAsm.asm", "-o", "PROG.EXE"],
@@ -126,7 +136,7 @@ def compare(case, work, build, dump):
         expected = dosbox_screen(dosbox["text"], columns)
         if expected != dosrun["screen"]:
             problems.append(first_difference("text screen", expected, dosrun["screen"]))
-    graphics = b"INITGRAPH" in (case / "prog.pas").read_bytes().upper()
+    graphics = b"INITGRAPH" in program(case).upper()
     if not graphics and dosbox["output"] != dosrun["output"]:
         problems.append(first_difference("output", dosbox["output"], dosrun["output"]))
     return problems
@@ -140,7 +150,9 @@ def main():
     parser.add_argument("cases", nargs="*")
     args = parser.parse_args()
     build = args.build.resolve()
-    names = args.cases or sorted(p.name for p in CASES.iterdir() if p.is_dir())
+    names = args.cases or sorted(
+        str(p.relative_to(CASES)) for p in CASES.glob("*/*")
+        if any((p / name).exists() for name in RUN_EXPECTATIONS))
     passed = failed = skipped = 0
     for name in names:
         case = CASES / name

@@ -1,0 +1,134 @@
+#include "codegen/emitter.h"
+
+#include <cstring>
+
+#include "asm8086/constants.h"
+
+namespace tc {
+namespace {
+
+// The most bytes one 8086 instruction takes without prefixes.
+constexpr std::uint32_t kLongestInstruction = 6;
+
+asm8086::Mnemonic RowsOf(std::string_view text) {
+  char upper[8] = {};
+  for (std::size_t i = 0; i < text.size() && i < sizeof upper; ++i) {
+    upper[i] = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 32) : text[i];
+  }
+  asm8086::Mnemonic rows;
+  asm8086::FindMnemonic(std::string_view(upper, text.size() < 8 ? text.size() : 8), rows);
+  return rows;
+}
+
+}  // namespace
+
+Op::Op(std::string_view text) : text_(text), rows_(RowsOf(text)) {
+  const std::size_t blanks = Emitter::kMnemonicColumn - text.size();
+  std::memset(head_, ' ', sizeof head_);
+  std::memcpy(head_ + blanks, text.data(), text.size());
+}
+
+const Op kMov{"mov"}, kAdd{"add"}, kSub{"sub"}, kCmp{"cmp"}, kAnd{"and"}, kOr{"or"}, kXor{"xor"},
+    kLea{"lea"}, kPush{"push"}, kPop{"pop"}, kInc{"inc"}, kDec{"dec"}, kMul{"mul"}, kDiv{"div"},
+    kNeg{"neg"}, kInt{"int"}, kRet{"ret"}, kJmp{"jmp"}, kCall{"call"}, kLoop{"loop"}, kJe{"je"},
+    kJne{"jne"}, kJg{"jg"}, kJl{"jl"}, kJge{"jge"}, kJle{"jle"}, kJa{"ja"}, kJae{"jae"}, kJb{"jb"},
+    kJns{"jns"}, kJnz{"jnz"};
+
+void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
+  // The usual line: the usual column and operands held whole, written with
+  // copies of fixed sizes into room for the longest such line.
+  constexpr std::size_t kShortLine = 24 + 1 + 16 + 1 + 16 + 2;
+  if (column == kMnemonicColumn && (a == nullptr || a->brief_size != 0) &&
+      (b == nullptr || b->brief_size != 0)) {
+    if (char* p = out_.Claim(kShortLine)) {
+      std::memcpy(p, op.head(), 24);
+      p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
+      if (a != nullptr) {
+        std::memcpy(p, a->brief, sizeof a->brief);
+        p += a->brief_size;
+      }
+      if (b != nullptr) {
+        *p++ = ',';
+        std::memcpy(p, b->brief, sizeof b->brief);
+        p += b->brief_size;
+      }
+      std::memcpy(p, "\r\n", 2);
+      out_.Commit(p + 2);
+      if (!past_limit()) Count(InstructionBytes(op, a, b));
+      return;
+    }
+  }
+  const int blanks = column - static_cast<int>(op.text().size());
+  std::size_t most = BlankRoom(blanks) + op.text().size() + 6;
+  if (a != nullptr) most += MostBytes(*a);
+  if (b != nullptr) most += MostBytes(*b);
+  WriteLine(most, [&](char* p) {
+    if (column == kMnemonicColumn) {
+      std::memcpy(p, op.head(), 24);  // the blanks, the mnemonic and two blanks at once
+      p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
+    } else {
+      p = PutBlanks(p, blanks);
+      p = Put(p, op.text());
+      if (a != nullptr) p = Put(p, "  ");
+    }
+    if (a != nullptr) p = Put(p, *a);
+    if (b != nullptr) {
+      *p++ = ',';
+      p = Put(p, *b);
+    }
+    return Put(p, "\r\n");
+  });
+  if (!past_limit()) Count(InstructionBytes(op, a, b));
+}
+
+std::uint32_t Emitter::SizeFromTable(const Op& op, const Arg* a, const Arg* b) {
+  asm8086::Operand shapes[2];
+  int count = 0;
+  if (a != nullptr) shapes[count++] = a->shape;
+  if (b != nullptr) shapes[count++] = b->shape;
+  const int bytes = asm8086::InstructionBytes(op.rows(), shapes, count);
+  // An instruction no form takes (none the generators write) counts as the
+  // longest, so that the count is never below the assembler's.
+  return bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes);
+}
+
+void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
+  Arg arg;
+  arg.text = target.name;
+  arg.number = target.number;
+  arg.numbered = target.number != 0;
+  arg.shape.type = asm8086::OperandType::kTarget;
+  arg.shape.far = target.far_procedure;
+  if (target.offset) {
+    arg.shape.value = *target.offset;
+    arg.shape.within_reach =
+        asm8086::FitsSignedByte(arg.shape.value - (static_cast<std::int64_t>(code_bytes_) + 2));
+  } else {
+    arg.shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
+  }
+  Write(column, op, &arg, nullptr);  // written part by part: used once
+}
+
+void Emitter::Place(Label& label) {
+  WriteLine(label.name.size() + kMaxDecimal + 3, [&](char* p) {
+    p = Put(p, label.name);
+    if (label.number != 0) p = PutNumber(p, label.number);
+    return Put(p, ":\r\n");
+  });
+  label.offset = code_bytes_;
+}
+
+void Emitter::Directive(std::string_view word, std::string_view operands, int column) {
+  const int blanks = column - static_cast<int>(word.size());
+  WriteLine(BlankRoom(blanks) + word.size() + operands.size() + 4, [&](char* p) {
+    p = PutBlanks(p, blanks);
+    p = Put(p, word);
+    if (!operands.empty()) {
+      p = Put(p, "  ");
+      p = Put(p, operands);
+    }
+    return Put(p, "\r\n");
+  });
+}
+
+}  // namespace tc

@@ -1,0 +1,148 @@
+// Assignment: numbers and characters are computed into AX and stored from AX
+// or AL; strings are copied byte by byte up to their "$".
+#include "statements/statements.h"
+
+namespace tc {
+namespace {
+
+// What the store needs to know about one assignment.
+struct Assignment {
+  const VariableRecord* target = nullptr;
+  bool element = false;                          // the target is an array element
+  const VariableRecord* source_array = nullptr;  // a string source that is an element
+};
+
+void WriteStore(CodeGenerator& g, const Assignment& a, const Arg& reg) {
+  if (a.element) {
+    g.out.Pop(BX);
+    g.out.Mov(g.ElementAtBX(*a.target), reg);
+  } else {
+    g.out.Mov(g.Variable(*a.target), reg);
+  }
+  g.out.EmptyLine();
+}
+
+void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
+  if (g.token.token_class == kLiteralClass) {
+    g.out.Lea(SI, LiteralCell(g.token.number));
+  } else if (a.source_array != nullptr) {
+    g.out.Pop(BX);
+    g.out.Lea(SI, g.ElementAtBX(*a.source_array));
+    g.out.EmptyLine();
+  } else {
+    // Only a string ends in the "$" that stops the copy.
+    if (g.token.token_class != kIdentifierClass) g.Fail(kTypeMismatch);
+    const VariableRecord& source = g.LookUpVariable();
+    if (source.type != TypeWord::kString) g.Fail(kTypeMismatch);
+    g.out.Lea(SI, g.Variable(source));
+  }
+}
+
+void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
+  Label copy{label::kLiteralToPer, g.NextLabel(LabelFamily::kStringCopy)};
+  WriteStringSourceAddress(g, a);
+  if (a.element) {
+    g.out.Pop(BX);
+    g.out.Lea(DI, g.ElementAtBX(*a.target));
+    g.out.EmptyLine();
+  } else {
+    g.out.Lea(DI, g.Variable(*a.target));
+  }
+  g.out.Place(copy);
+  g.out.Mov(AL, kAtSI);
+  g.out.Mov(kAtDI, AL);
+  g.out.Inc(DI);
+  g.out.Inc(SI);
+  g.out.Mov(AL, kAtSI);
+  g.out.Cmp(AL, Imm("24h", 0x24));
+  g.out.Jump(kJne, copy);
+  g.out.Mov(kAtDI, AL);
+  g.Next();
+}
+
+// Checks the value's operand types against the target and writes the store.
+void StoreAssignment(CodeGenerator& g, const Assignment& a, const OperandTypes& seen) {
+  switch (a.target->type) {
+    case TypeWord::kInteger:
+      if (seen.character) g.Fail(kTypeMismatch);
+      return WriteStore(g, a, AX);
+    case TypeWord::kWord:
+      return WriteStore(g, a, AX);
+    case TypeWord::kByte:
+      if (seen.character || seen.integer) g.Fail(kTypeMismatch);
+      return WriteStore(g, a, AL);
+    case TypeWord::kChar:
+      if (seen.byte || seen.integer) g.Fail(kTypeMismatch);
+      return WriteStore(g, a, AL);
+    case TypeWord::kBoolean:
+      return WriteStore(g, a, AL);
+    case TypeWord::kString:
+      return WriteStringCopy(g, a);
+    case TypeWord::kNone:
+      g.Fail(kTypeMismatch);
+  }
+}
+
+// Compiles the "[" and the index of an element, its operands not recorded;
+// the current token is then the one after the index.
+void CompileIndexExpression(CodeGenerator& g) {
+  g.Next();
+  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
+  g.Next();
+  CompileExpression(g, kNotRecording);
+}
+
+void CompileStringSource(CodeGenerator& g, Assignment& a) {
+  if (g.token.token_class == kIdentifierClass) {
+    const VariableRecord& source = g.LookUpVariable();
+    if (source.is_array) {
+      CompileIndexExpression(g);
+      if (source.type != TypeWord::kString) {
+        g.out.Sub(AX, g.LowBound(source));
+        g.out.Inc(AX);
+        g.Fail(kTypeMismatch);
+      }
+      EmitElementOffset(g, source, 257);
+      g.out.Push(AX);
+      if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
+      a.source_array = &source;
+    }
+  }
+  WriteStringCopy(g, a);
+}
+
+void CompileSimpleTarget(CodeGenerator& g, Assignment& a) {
+  g.Next();
+  if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
+  g.Next();
+  if (a.target->type == TypeWord::kString) return CompileStringSource(g, a);
+  StoreAssignment(g, a, CompileExpressionAndSemicolon(g).seen);
+}
+
+void CompileElementTarget(CodeGenerator& g, Assignment& a) {
+  a.element = true;
+  CompileIndexExpression(g);
+  EmitElementOffset(g, *a.target, ElementBytes(a.target->type));
+  g.out.Push(AX);
+  if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
+  g.Next();
+  if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
+  g.Next();
+  if (a.target->type == TypeWord::kString) return WriteStringCopy(g, a);
+  StoreAssignment(g, a, CompileExpression(g).seen);
+}
+
+}  // namespace
+
+Ending CompileAssignment(CodeGenerator& g) {
+  Assignment a;
+  a.target = &g.LookUpVariable();
+  if (a.target->is_array) {
+    CompileElementTarget(g, a);
+  } else {
+    CompileSimpleTarget(g, a);
+  }
+  return Ending::kConsumed;
+}
+
+}  // namespace tc

@@ -1,0 +1,124 @@
+// IF and FOR: their blocks are compiled statement by statement through the
+// dispatcher, so both nest to any depth the block limit allows.
+#include "statements/statements.h"
+
+namespace tc {
+namespace {
+
+// The conditional jump of a comparison delimiter; null for another token.
+const Op* ComparisonJump(const Token& t) {
+  if (t.token_class != kDelimiterClass) return nullptr;
+  switch (t.number) {
+    case kEqual:
+      return &kJe;
+    case kGreater:
+      return &kJg;
+    case kLess:
+      return &kJl;
+    case kGreaterEqual:
+      return &kJge;
+    case kLessEqual:
+      return &kJle;
+    case kNotEqual:
+      return &kJne;
+    default:
+      return nullptr;
+  }
+}
+
+// The two sides of the comparison share one record: a byte side compares bytes.
+void CompileCondition(CodeGenerator& g, Label& then, const Label& after_then) {
+  TypeRecord record = CompileExpression(g);
+  g.out.Push(AX);
+  const Op* jump = ComparisonJump(g.token);
+  if (jump == nullptr) g.Fail(kNoComparison);
+  g.Next();
+  record = CompileExpression(g, record);
+  g.out.Pop(BX);
+  if (record.seen.byte) {
+    g.out.Cmp(BL, AL);
+  } else {
+    g.out.Cmp(BX, AX);
+  }
+  g.NextLabel(LabelFamily::kCoolJmp);
+  // The three-letter jumps stand one column left of the usual place.
+  int column = jump->text().size() == 3 ? Emitter::kMnemonicColumn - 1 : Emitter::kMnemonicColumn;
+  g.out.JumpEndingAt(column, *jump, then);
+  g.out.Jump(kJmp, after_then);
+  g.out.Place(then);
+}
+
+// The block of IF or FOR: the current token must be its "{".
+Ending CompileBraceBlock(CodeGenerator& g) {
+  if (!g.token.IsDelimiter(kOpenBrace)) g.Fail(kNoOpenBrace);
+  return CompileBlock(g);
+}
+
+}  // namespace
+
+Ending CompileIf(CodeGenerator& g) {
+  LabelNumber n = g.NextLabel(LabelFamily::kIf);
+  Label then{label::kThen, n}, after_then{label::kAfterThen, n}, after_else{label::kAfterElse, n};
+  g.Next();
+  CompileCondition(g, then, after_then);
+  if (!g.token.IsWord(kThen)) g.Fail(kNoThen);
+  g.Next();
+  Ending ending = CompileBraceBlock(g);
+  g.out.Jump(kJmp, after_else);
+  g.out.Place(after_then);
+  if (ending == Ending::kConsumed) g.Next();
+  if (g.token.IsWord(kElse)) {
+    g.Next();
+    ending = CompileBraceBlock(g);
+  } else {
+    ending = Ending::kLookahead;
+  }
+  g.out.Place(after_else);
+  return ending;
+}
+
+Ending CompileFor(CodeGenerator& g) {
+  LabelNumber n = g.NextLabel(LabelFamily::kFor);
+  Label loop{label::kFor, n}, end{label::kEndFor, n};
+  g.Next();
+  if (g.token.token_class != kIdentifierClass) g.Fail(kNoLoopCounter);
+  const VariableRecord& counter = g.LookUpVariable();
+  g.Next();
+  if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
+  g.Next();
+  CompileExpression(g);
+  g.out.Mov(g.Variable(counter), IsWordSized(counter.type) ? AX : AL);
+  g.out.Push(AX);
+  bool up = g.token.IsWord(kTo);
+  if (!up && !g.token.IsWord(kDownto)) g.Fail(kNoToOrDownto);
+  g.Next();
+  CompileExpression(g);
+  g.out.Pop(BX);
+  if (up) {
+    g.out.Sub(AX, BX);
+    g.out.Mov(CX, AX);
+  } else {
+    g.out.Sub(BX, AX);
+    g.out.Mov(CX, BX);
+  }
+  g.out.Inc(CX);
+  g.out.Cmp(CX, Imm(1));
+  g.out.Jump(kJge, loop);
+  g.out.Jump(kJmp, end);
+  g.out.Place(loop);
+  g.out.Push(CX);
+  if (!g.token.IsWord(kDo)) g.Fail(kNoDo);
+  g.Next();
+  Ending ending = CompileBraceBlock(g);
+  g.out.Instruction(up ? kInc : kDec, g.Variable(counter));
+  Label next{label::kCoolJmp, g.NextLabel(LabelFamily::kCoolJmp)};
+  g.out.Pop(CX);
+  g.out.Jump(kLoop, next);
+  g.out.Jump(kJmp, end);
+  g.out.Place(next);
+  g.out.Jump(kJmp, loop);
+  g.out.Place(end);
+  return ending;
+}
+
+}  // namespace tc

@@ -1,0 +1,32 @@
+// A set of the values of a small enumeration (at most 16 values, numbered
+// from 0), one bit each.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace tc {
+
+template <typename Enum>
+class EnumSet {
+ public:
+  constexpr EnumSet() = default;
+  constexpr EnumSet(std::initializer_list<Enum> values) {
+    for (Enum value : values) bits_ = static_cast<std::uint16_t>(bits_ | Bit(value));
+  }
+  constexpr bool Has(Enum value) const { return (bits_ & Bit(value)) != 0; }
+  constexpr EnumSet& operator|=(EnumSet other) {
+    bits_ = static_cast<std::uint16_t>(bits_ | other.bits_);
+    return *this;
+  }
+  // Whether every value of this set is in "other".
+  constexpr bool Within(EnumSet other) const { return (bits_ & ~other.bits_) == 0; }
+
+ private:
+  static constexpr std::uint16_t Bit(Enum value) {
+    return static_cast<std::uint16_t>(1u << static_cast<unsigned>(value));
+  }
+  std::uint16_t bits_ = 0;
+};
+
+}  // namespace tc
