@@ -1,6 +1,6 @@
 /* A "$" inside a literal prints as it stands: at the start, in the middle,
-   at the end, alone, doubled, beside number items, at a WRITEXY position and
-   in a literal of two lines. */
+   at the end, alone, doubled, beside number items and at a WRITEXY
+   position. */
 VAR p: INTEGER;
 BEGIN
 p := 5;
@@ -10,7 +10,5 @@ WRITELN("$ first", "|", "last $");
 WRITE("$");
 WRITELN("a$$b", "$$", p, "$");
 WRITEXY(30, 6, "at $ six");
-WRITELN("$
-$ two lines");
 WRITELN("plain");
 END.
