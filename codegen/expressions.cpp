@@ -240,6 +240,8 @@ Arg ElementAtBX(const VariableRecord& v) {
 
 Arg LiteralCell(std::int64_t number) { return Numbered(Named("@", 1), number); }
 
-Arg LiteralOffset(std::int64_t number) { return Numbered(Offset("offset @", {}), number); }
+Arg LiteralOffset(std::int64_t number, std::string_view after) {
+  return Numbered(Offset("offset @", after), number);
+}
 
 }  // namespace tc

@@ -41,13 +41,9 @@ void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
       continue;
     }
     g.out.Mov(AH, kPrintString);
-    if (at == 0) {
-      g.out.Mov(DX, LiteralOffset(number));
-    } else {
-      std::string after = "+";
-      after += std::to_string(at);
-      g.out.Mov(DX, Numbered(Offset("offset @", after), number));
-    }
+    std::string after;
+    if (at != 0) after.append("+").append(std::to_string(at));
+    g.out.Mov(DX, LiteralOffset(number, after));
     g.out.Int(kDosFunction);
     at = std::min(text.find('$', at), text.size());
   }
