@@ -245,6 +245,8 @@ CodeGenerator::CodeGenerator(const Lexicon& lexicon_in, const VariableTable& var
 
 Arg LiteralCell(std::int64_t number) { return Numbered(Named("@", 1), number); }
 
-Arg LiteralOffset(std::int64_t number) { return Numbered(Offset("offset @", {}), number); }
+Arg LiteralOffset(std::int64_t number, std::string_view after) {
+  return Numbered(Offset("offset @", after), number);
+}
 
 }  // namespace tc

@@ -114,9 +114,10 @@ constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
   }
   throw "no runtime cell of this name";  // a compile-time error in a constant
 }
-// The data line of literal "number" ("@3"), and its offset as a constant.
+// The data line of literal "number" ("@3"), and its offset as a constant,
+// or the offset of a byte inside it ("after" is "+6": "offset @3+6").
 Arg LiteralCell(std::int64_t number);
-Arg LiteralOffset(std::int64_t number);
+Arg LiteralOffset(std::int64_t number, std::string_view after = {});
 
 // The drawing routines, far procedures written ahead of the main procedure.
 inline constexpr Label kWritePixel{"WritePixel", 0, true};

@@ -38,8 +38,9 @@ struct ReadTarget {
   const VariableRecord* variable = nullptr;
   bool element = false;
   bool is_string = false;
-  bool word = false;    // a number stored as a 16-bit word
-  bool digits = false;  // only digits and a leading "-" are taken
+  bool word = false;     // a number stored as a 16-bit word
+  bool digits = false;   // only digits and a leading "-" are taken
+  bool refuses = false;  // some keys are refused: a number's other keys, a string's "$"
 };
 
 void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
@@ -83,7 +84,7 @@ void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   g.out.Dec(DI);
   g.out.Dec(BX);
   g.out.Lea(DX, Cell("@WriteSymb", "+4"));
-  if (t.digits) {
+  if (t.refuses) {
     g.out.Jump(kJmp, l.show_edit);
     g.out.Place(l.refuse);
     g.out.Lea(DX, Cell("@WriteSymb", "+3"));
@@ -113,6 +114,11 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   g.out.Cmp(BX, Imm(t.is_string ? kStringKeys : kNumberKeys));
   g.out.Jump(kJae, t.digits ? l.refuse : l.input_symbol);
   if (t.digits) EmitDigitTest(g, l);
+  // A "$" would end the string where it stands when it is printed or copied.
+  if (t.is_string) {
+    g.out.Cmp(AL, Imm("'$'", '$'));
+    g.out.Jump(kJe, l.refuse);
+  }
   g.out.Mov(kAtDI, AL);
   g.out.Inc(DI);
   g.out.Inc(BX);
@@ -171,6 +177,7 @@ ReadTarget CompileTarget(CodeGenerator& g) {
   t.is_string = t.variable->type == TypeWord::kString;
   t.word = IsWordSized(t.variable->type);
   t.digits = !t.is_string && t.variable->type != TypeWord::kChar;
+  t.refuses = t.digits || t.is_string;
   if (!t.element) return t;
   g.Next();
   if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);

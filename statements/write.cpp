@@ -1,5 +1,10 @@
 // WRITE, WRITELN and WRITEXY: each item is printed at the cursor through
-// DOS function 09h; numbers are turned into decimal digits first.
+// DOS function 09h (a "$" inside a literal through function 02h); numbers
+// are turned into decimal digits first.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "statements/statements.h"
 
 namespace tc {
@@ -14,8 +19,41 @@ void EmitPrint(CodeGenerator& g) {
   g.out.Sub(AX, AX);
 }
 
+// A "$" inside a literal, which function 09h would take for the literal's
+// end: function 02h prints it as one character.
+void EmitDollar(CodeGenerator& g) {
+  g.out.Mov(AH, Imm("02h", 0x02));
+  g.out.Mov(DL, Imm("'$'", '$'));
+  g.out.Int(kDosFunction);
+}
+
+// The literal's data line holds its bytes one for one, then "$". A literal
+// with a "$" of its own is printed in pieces: each run of other bytes by
+// function 09h from where the run starts in that line ("offset @3+6"), so
+// the print stops at the next "$", and each "$" by EmitDollar.
+void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
+  const std::int64_t number = g.token.number;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '$') {
+      EmitDollar(g);
+      ++at;
+      continue;
+    }
+    g.out.Mov(AH, kPrintString);
+    std::string after;
+    if (at != 0) after.append("+").append(std::to_string(at));
+    g.out.Mov(DX, LiteralOffset(number, after));
+    g.out.Int(kDosFunction);
+    at = std::min(text.find('$', at), text.size());
+  }
+  g.out.Sub(AX, AX);
+}
+
 void WriteLiteralItem(CodeGenerator& g) {
+  const std::string& text = g.lexicon.literals.Text(g.token.number);
   g.out.EmptyLine();
+  if (text.find('$') != std::string::npos) return WriteLiteralPieces(g, text);
   g.out.Mov(AH, kPrintString);
   g.out.Mov(DX, LiteralOffset(g.token.number));
   EmitPrint(g);

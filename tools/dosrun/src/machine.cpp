@@ -401,6 +401,12 @@ void Machine::Interrupt(uint32_t number) {
 void Machine::Dos() {
   const uint8_t ah = High(UC_X86_REG_AX);
   switch (ah) {
+    case 0x02: {
+      const uint8_t ch = Low(UC_X86_REG_DX);
+      Print(ch);
+      SetLow(UC_X86_REG_AX, ch);
+      return;
+    }
     case 0x09: {
       const uint32_t segment = static_cast<uint32_t>(Reg(UC_X86_REG_DS)) * 16;
       const uint16_t start = Reg(UC_X86_REG_DX);

@@ -122,6 +122,21 @@ TEST(Loader, RelocatesSegmentsAndPrintsThroughDos) {
   EXPECT_EQ(run.machine->Screen().ScreenText(), std::string("hi\x80\xFF\n"));
 }
 
+// Function 02h prints DL, a "$" and a TAB among them, and leaves it in AL.
+TEST(Dos, CharacterOutputPrintsDl) {
+  Code code = WithDataSegment();
+  for (uint8_t ch : {'a', '$', '\t', 'b'}) {
+    code.Raw({0xB2, ch, 0xB4, 0x02}).Int(0x21);  // mov dl,ch / mov ah,02h / int 21h
+  }
+  code.StoreAl(0).Exit(0);
+  const Bytes file = BuildMz(code.bytes, Bytes(16, 0), 1);
+  Result run = Execute(file);
+  ASSERT_EQ(run.outcome.stop, Stop::kExited) << run.outcome.message;
+  EXPECT_EQ(run.output, "a$\tb");
+  EXPECT_EQ(run.machine->Screen().ScreenText(), "a$      b\n");
+  EXPECT_EQ(DataByte(run, file, 0), 'b');
+}
+
 TEST(Loader, RejectsMalformedFiles) {
   const Bytes good = BuildMz(Code{}.Exit(0).bytes);
   struct Case {
@@ -205,8 +220,8 @@ TEST(Stops, EachEndOfARunSaysWhatAndWhere) {
   const Case cases[] = {
       {"keyboard BIOS", Code{}.MovAx(0).Int(0x16).bytes, Stop::kUnsupported,
        "unsupported interrupt INT 16h (AH=00h) at 0900:0003", 3},
-      {"DOS character output", Code{}.MovAx(0x0241).Int(0x21).bytes, Stop::kUnsupported,
-       "INT 21h AH=02h", 3},
+      {"DOS direct console", Code{}.MovAx(0x0641).Int(0x21).bytes, Stop::kUnsupported,
+       "INT 21h AH=06h", 3},
       {"flush with another function", Code{}.MovAx(0x0C07).Int(0x21).bytes, Stop::kUnsupported,
        "AL=07h", 3},
       {"video function", Code{}.MovAx(0x0E41).Int(0x10).bytes, Stop::kUnsupported, "INT 10h AH=0Eh",

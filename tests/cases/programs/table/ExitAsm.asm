@@ -276,6 +276,8 @@ InputSymbol2:
                    je  RubOut2
                   cmp  BX,255
                   jae  InputSymbol2
+                  cmp  AL,'$'
+                   je  Refuse2
                   mov  [DI],AL
                   inc  DI
                   inc  BX
@@ -286,6 +288,11 @@ RubOut2:
                   dec  DI
                   dec  BX
                   lea  DX,@WriteSymb+4
+                  jmp  ShowEdit2
+Refuse2:
+                  lea  DX,@WriteSymb+3
+ShowEdit2:
+                  mov  @WriteSymb+3,8
                   mov  @WriteSymb+4,' '
                   mov  @WriteSymb+5,8
                   mov  AH,09h

@@ -238,6 +238,8 @@ InputSymbol4:
                    je  RubOut4
                   cmp  BX,255
                   jae  InputSymbol4
+                  cmp  AL,'$'
+                   je  Refuse4
                   mov  [DI],AL
                   inc  DI
                   inc  BX
@@ -248,6 +250,11 @@ RubOut4:
                   dec  DI
                   dec  BX
                   lea  DX,@WriteSymb+4
+                  jmp  ShowEdit4
+Refuse4:
+                  lea  DX,@WriteSymb+3
+ShowEdit4:
+                  mov  @WriteSymb+3,8
                   mov  @WriteSymb+4,' '
                   mov  @WriteSymb+5,8
                   mov  AH,09h
@@ -515,6 +522,8 @@ InputSymbol8:
                    je  RubOut8
                   cmp  BX,255
                   jae  InputSymbol8
+                  cmp  AL,'$'
+                   je  Refuse8
                   mov  [DI],AL
                   inc  DI
                   inc  BX
@@ -525,6 +534,11 @@ RubOut8:
                   dec  DI
                   dec  BX
                   lea  DX,@WriteSymb+4
+                  jmp  ShowEdit8
+Refuse8:
+                  lea  DX,@WriteSymb+3
+ShowEdit8:
+                  mov  @WriteSymb+3,8
                   mov  @WriteSymb+4,' '
                   mov  @WriteSymb+5,8
                   mov  AH,09h
