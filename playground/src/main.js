@@ -79,6 +79,8 @@ const editor = new EditorView({
   state: EditorState.create({
     doc: "",
     extensions: [
+      // TABs shown to stops of 8, as the compiler's columns count them.
+      EditorState.tabSize.of(8),
       lineNumbers(),
       highlightActiveLineGutter(),
       history(),

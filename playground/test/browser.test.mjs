@@ -347,7 +347,19 @@ test("a mistake is marked on its token, named, and given scripts/run's advice", 
     assert.equal(shown.line, c.line, c.what);
     assert.equal(shown.message, run.message, c.what);
     assert.ok(shown.message.endsWith(`, found \`${c.marked}\``), c.what);
-    if (c.column) assert.ok(shown.message.startsWith(`${c.line}:${c.column}: `), `${c.what}: ${shown.message}`);
+    if (c.column) {
+      assert.ok(shown.message.startsWith(`${c.line}:${c.column}: `), `${c.what}: ${shown.message}`);
+      // The token shows at that column: TABs are drawn to stops of 8.
+      const shownColumn = await page.evaluate(() => {
+        const editor = window.playground.editor;
+        const mark = document.querySelector(".cm-lintRange-error").getBoundingClientRect();
+        const line = editor.state.doc.line(1);
+        const left = editor.coordsAtPos(line.from).left;
+        const width = (editor.coordsAtPos(line.to).left - left) / line.length;
+        return Math.round((mark.left - left) / width) + 1;
+      });
+      assert.equal(shownColumn, c.column, c.what);
+    }
     assert.equal(shown.hint, run.hint && run.hint.replace(/^hint: /, "Hint: "), c.what);
     if (c.hint) assert.equal(shown.hint, c.hint, c.what);
     // F8 puts the cursor on the token.
