@@ -294,16 +294,23 @@ test("a program with an error shows its diagnostic at the compiler's line", asyn
 });
 
 // What scripts/run shows for a source: its diagnostic line (without the
-// file's name) and its advice.
+// file's name), its advice and the ExitAsm.asm it compiled. The file has the
+// CR LF line ends that the page gives the compiler, so both compile the
+// same bytes.
 function runScript(source) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
   try {
     const file = path.join(dir, "prog.pas");
-    fs.writeFileSync(file, source);
-    const run = spawnSync(path.join(root, "scripts/run"), [file], {
+    fs.writeFileSync(file, source.replace(/\n/g, "\r\n"));
+    const work = path.join(dir, "work");
+    const run = spawnSync(path.join(root, "scripts/run"), ["--work", work, file], {
       env: { ...process.env, BUILD_DIR: nativeDir }, input: "", timeout: 20000, encoding: "utf8" });
     const lines = run.stderr.split("\n");
-    return { message: lines[0].slice(file.length + 1), hint: lines.find((l) => l.startsWith("hint: ")) ?? null };
+    return {
+      message: lines[0].slice(file.length + 1),
+      hint: lines.find((l) => l.startsWith("hint: ")) ?? null,
+      assembly: fs.existsSync(path.join(work, "ExitAsm.asm")) ? fs.readFileSync(path.join(work, "ExitAsm.asm")) : null,
+    };
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -385,15 +392,8 @@ test("a TAB-indented program with a byte-order mark compiles as scripts/run comp
     exitCode: window.playground.state.result.exitCode,
     assembly: Array.from(window.playground.state.result.assembly),
   }));
-  const expanded = source.slice(1).split("\n").map((line) => {
-    let out = "";
-    for (const ch of line) out += ch === "\t" ? " ".repeat(8 - (out.length % 8)) : ch;
-    return out;
-  }).join("\r\n");
-  const native = compileNatively(Buffer.from(expanded));
-  assert.equal(native.exitCode, 0);
   assert.equal(inPage.exitCode, 0);
-  assert.ok(Buffer.from(inPage.assembly).equals(native.assembly));
+  assert.ok(Buffer.from(inPage.assembly).equals(runScript(source).assembly));
   assert.deepEqual(problems, []);
   await page.close();
 });
