@@ -2,7 +2,9 @@
 //
 //   node build.mjs --wasm DIR --out DIR
 //
-// index.html, style.css, playground.js (the page and the editor, bundled),
+// index.html, style.css, playground.js (the page and the editor, bundled
+// with the examples, the guide's table of diagnostics and docs/hints.json,
+// each read from where it is kept),
 // wasm/ (the compiler and assembler modules from the WebAssembly build) and
 // js-dos/ (the emulator, copied from its npm package, with its notice).
 import esbuild from "esbuild";

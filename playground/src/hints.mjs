@@ -164,3 +164,17 @@ export function expandTabs(line) {
   for (const c of line) out += c === "\t" ? " ".repeat(8 - (out.length % 8)) : c;
   return out;
 }
+
+// Where a column of the expanded line (from 1, as the compiler counts) lies
+// in the line as typed, TABs and all: the offset of the character shown
+// there, or of the TAB whose run of spaces holds it.
+export function typedOffset(line, column) {
+  let shown = 0;
+  let at = 0;
+  for (const c of line) {
+    shown += c === "\t" ? 8 - (shown % 8) : 1;
+    if (shown >= column) return at;
+    at += c.length;
+  }
+  return line.length;
+}

@@ -8,7 +8,8 @@ import { lintGutter, setDiagnostics } from "@codemirror/lint";
 import examples from "virtual:examples";
 import { Assembler, Compiler, assemblyLinesBySourceLine, instantiate } from "./toolchain.mjs";
 import { decodeCp866, encodeCp866, firstCharWithoutCp866 } from "./cp866.mjs";
-import { parseDiagnostic } from "./messages.mjs";
+import { describeDiagnostic, parseDiagnostic, parsePlace } from "./messages.mjs";
+import { advise, prepareSource, typedOffset } from "./hints.mjs";
 import { teachingLanguage } from "./language.mjs";
 import { DosRun } from "./runner.mjs";
 import { VirtualRows } from "./virtual-rows.mjs";
@@ -31,6 +32,7 @@ const state = {
   compiledText: null,    // the editor text it compiled
   compiledDoc: null,     // the editor's document it compiled (compared by identity)
   diagnostic: null,      // its diagnostic ({ line, message, ... }) or null
+  diagnosticAt: 0,       // where its mark starts, from the start of its line
   bySourceLine: new Map(),
   tokenLines: [],
   run: null,
@@ -77,6 +79,8 @@ const editor = new EditorView({
   state: EditorState.create({
     doc: "",
     extensions: [
+      // TABs shown to stops of 8, as the compiler's columns count them.
+      EditorState.tabSize.of(8),
       lineNumbers(),
       highlightActiveLineGutter(),
       history(),
@@ -105,9 +109,8 @@ const editor = new EditorView({
 
 // The source as a DOS editor saves it: CP866, each line ended by CR LF (the
 // compiler counts lines by their carriage returns).
-function editorBytes() {
-  const lines = editor.state.doc.toString().split("\n");
-  return encodeCp866(lines.join("\r\n"));
+function sourceBytes(text) {
+  return encodeCp866(text.split("\n").join("\r\n"));
 }
 
 function setEditorText(text) {
@@ -118,16 +121,24 @@ function setEditorText(text) {
   });
 }
 
-// Moves the cursor to a line and shows it in the middle of the editor.
-function goToLine(number, focus = true) {
+function editorLine(number) {
   const doc = editor.state.doc;
-  const line = doc.line(Math.min(Math.max(number, 1), doc.lines));
-  editor.dispatch({
-    selection: EditorSelection.cursor(line.from),
-    effects: EditorView.scrollIntoView(line.from, { y: "center" }),
-  });
-  if (focus) editor.focus();
+  return doc.line(Math.min(Math.max(number, 1), doc.lines));
 }
+
+// Moves the cursor to a line (and that far into it) and shows it in the
+// middle of the editor.
+function goToLine(number, offset = 0) {
+  const line = editorLine(number);
+  const at = line.from + Math.min(offset, line.length);
+  editor.dispatch({
+    selection: EditorSelection.cursor(at),
+    effects: EditorView.scrollIntoView(at, { y: "center" }),
+  });
+  editor.focus();
+}
+
+const goToDiagnostic = () => state.diagnostic && goToLine(state.diagnostic.line, state.diagnosticAt);
 
 // --- Views of the results ---------------------------------------------------
 
@@ -231,27 +242,33 @@ function refuseUnencodable(text, lacking) {
   return state.result;
 }
 
+// The editor's text goes to the compiler as scripts/run passes a file: TABs
+// expanded to stops of 8 and a byte-order mark dropped (prepareSource), so
+// that the compiler's columns are the ones the student sees.
 function compile() {
   const width = $("width").value;
   const compiler = state.compilers[width];
   const text = editor.state.doc.toString();
-  const lacking = firstCharWithoutCp866(text);
+  const ready = prepareSource(text);
+  const lacking = firstCharWithoutCp866(ready);
   if (lacking) return refuseUnencodable(text, lacking);
-  const result = compiler.compile({ name: "PROGRAM.PAS", source: editorBytes() });
+  const result = compiler.compile({ name: "PROGRAM.PAS", source: sourceBytes(ready) });
   state.result = result;
   state.compiledText = text;
   state.compiledDoc = editor.state.doc;
   state.exe = null;
   state.bySourceLine = assemblyLinesBySourceLine(result.marks, result.assembly);
-  showResults(result, text);
+  showResults(result, ready);
   const consoleText = $("console-text").textContent;
-  const diagnostic = result.exitCode === 1 ? parseDiagnostic(consoleText) : null;
+  const diagnostic = result.exitCode === 1 ? parseDiagnostic(consoleText, parsePlace(result.place)) : null;
+  if (diagnostic?.found) {
+    diagnostic.hint = advise({ ...diagnostic, lines: ready.split("\n") });
+  }
   showDiagnostic(diagnostic);
   if (result.exitCode === 0) {
     setStatus(`Compiled with ${width}: ${result.assembly.length} bytes of assembly.`, "ok");
   } else if (diagnostic) {
-    setStatus(`Line ${diagnostic.line}: ${diagnostic.message}` +
-              (diagnostic.english ? ` (${diagnostic.english})` : ""), "error");
+    setStatus(describeDiagnostic(diagnostic), "error");
   } else {
     setStatus(`The compiler ended with exit code ${result.exitCode}.`, "error");
     selectTab("console");
@@ -261,35 +278,62 @@ function compile() {
   return result;
 }
 
+// Where the diagnostic's mark goes in the editor: the token found, found
+// in the line as typed (its TABs unexpanded, a byte-order mark skipped),
+// else the whole line.
+function diagnosticRange(diagnostic) {
+  const line = editorLine(diagnostic.line);
+  const { found } = diagnostic;
+  if (!found || line.number !== diagnostic.line) return { from: line.from, to: line.to };
+  const mark = line.number === 1 && line.text.startsWith("\ufeff") ? 1 : 0;
+  const typed = line.text.slice(mark);
+  const from = line.from + mark + typedOffset(typed, found.column);
+  const to = line.from + mark + typedOffset(typed, found.column + found.text.length);
+  return { from, to };
+}
+
+// A line of advice, its `code` parts set as code.
+function adviceLine(className, label, text) {
+  const div = document.createElement("div");
+  div.className = className;
+  div.append(label);
+  text.split("`").forEach((part, i) => {
+    if (i % 2 === 0) {
+      div.append(part);
+    } else {
+      const code = document.createElement("code");
+      code.textContent = part;
+      div.append(code);
+    }
+  });
+  return div;
+}
+
+// The diagnostic under the editor with one line of advice: the hint for
+// this mistake, else the guide's usual cause of the message.
 function showDiagnostic(diagnostic) {
   state.diagnostic = diagnostic;
-  const doc = editor.state.doc;
   const diagnostics = [];
   const box = $("diagnostic");
   box.replaceChildren();
+  let range = null;
   if (diagnostic) {
-    const line = doc.line(Math.min(Math.max(diagnostic.line, 1), doc.lines));
-    const english = diagnostic.english ? ` — ${diagnostic.english}` : "";
-    const message = `(${diagnostic.line}): ${diagnostic.message}${english}`;
-    diagnostics.push({ from: line.from, to: line.to, severity: "error", message });
+    range = diagnosticRange(diagnostic);
+    state.diagnosticAt = range.from - editorLine(diagnostic.line).from;
+    const message = describeDiagnostic(diagnostic);
+    const advice = diagnostic.hint ?? null;
+    diagnostics.push({ ...range, severity: "error", message: advice ? `${message}\nHint: ${advice}` : message });
     const jump = document.createElement("button");
     jump.className = "goto";
-    jump.title = "Go to the line (F8)";
+    jump.title = "Go to the mistake (F8)";
     jump.textContent = message;
-    jump.addEventListener("click", () => goToLine(diagnostic.line));
+    jump.addEventListener("click", goToDiagnostic);
     box.append(jump);
-    if (diagnostic.cause) {
-      const cause = document.createElement("div");
-      cause.className = "cause";
-      cause.textContent = `Usual cause: ${diagnostic.cause}.`;
-      box.append(cause);
-    }
+    if (advice) box.append(adviceLine("hint", "Hint: ", advice));
+    else if (diagnostic.cause) box.append(adviceLine("cause", "Usual cause: ", `${diagnostic.cause}.`));
   }
   editor.dispatch(setDiagnostics(editor.state, diagnostics));
-  if (diagnostic) {
-    const line = doc.line(Math.min(Math.max(diagnostic.line, 1), doc.lines));
-    editor.dispatch({ effects: EditorView.scrollIntoView(line.from, { y: "center" }) });
-  }
+  if (range) editor.dispatch({ effects: EditorView.scrollIntoView(range.from, { y: "center" }) });
 }
 
 function compiledIsCurrent() {
@@ -374,7 +418,7 @@ const SHORTCUTS = [
   { test: (e) => e.key === "Enter" && (e.ctrlKey || e.metaKey), run: () => compile() },
   { test: (e) => e.key === "F9" && !e.ctrlKey, run: () => runProgram() },
   { test: (e) => e.key === "F2" && e.ctrlKey, run: () => stopProgram() },
-  { test: (e) => e.key === "F8", run: () => state.diagnostic && goToLine(state.diagnostic.line) },
+  { test: (e) => e.key === "F8", run: goToDiagnostic },
 ];
 
 // js-dos takes every key pressed anywhere in the window: only the keys

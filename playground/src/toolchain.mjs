@@ -2,7 +2,7 @@
 // of bytes. Shared by the page and the node tests; the module factories are
 // handed in (script globals in the page, require() in node).
 
-const RESULT_NAMES = ["console", "errors", "tokens", "assembly", "listing"];
+const RESULT_NAMES = ["console", "errors", "tokens", "assembly", "listing", "place"];
 
 function copyIn(module, bytes) {
   const at = module._malloc(bytes.length + 1);
@@ -18,9 +18,10 @@ function copyOut(module, at, size) {
 const encoder = new TextEncoder();
 
 // One width of the compiler. compile() runs one in-memory compilation and
-// returns its exit code, the bytes of everything it wrote, and its line
-// marks ({line, position}: the code of source line "line" starts at byte
-// "position" of the assembly).
+// returns its exit code, the bytes of everything it wrote, where its
+// diagnostic was raised ("place": the compiler's place JSON, UTF-8) and its
+// line marks ({line, position}: the code of source line "line" starts at
+// byte "position" of the assembly).
 export class Compiler {
   constructor(module) {
     this.module = module;

@@ -285,10 +285,115 @@ test("a program with an error shows its diagnostic at the compiler's line", asyn
     };
   });
   assert.equal(shown.line, Math.max(line, 1));
-  assert.ok(shown.text.startsWith(`(${line}): ${message} — `), shown.text);
-  assert.match(shown.text, / — [\x20-\x7e]+$/, "an English translation follows the message");
+  assert.ok(shown.text.startsWith(`${line}:9: ${message} (`), shown.text);
+  assert.match(shown.text, / \([\x20-\x7e]+\), found `;`Usual cause/, "an English translation follows the message");
   assert.ok(shown.text.endsWith(`Usual cause: ${guideCause(message)}.`), "the guide's usual cause follows");
-  assert.match(shown.status, /^Line \d+: /);
+  assert.match(shown.status, /^\d+:9: /);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// What scripts/run shows for a source: its diagnostic line (without the
+// file's name), its advice and the ExitAsm.asm it compiled. The file has the
+// CR LF line ends that the page gives the compiler, so both compile the
+// same bytes.
+function runScript(source) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
+  try {
+    const file = path.join(dir, "prog.pas");
+    fs.writeFileSync(file, source.replace(/\n/g, "\r\n"));
+    const work = path.join(dir, "work");
+    const run = spawnSync(path.join(root, "scripts/run"), ["--work", work, file], {
+      env: { ...process.env, BUILD_DIR: nativeDir }, input: "", timeout: 20000, encoding: "utf8" });
+    const lines = run.stderr.split("\n");
+    return {
+      message: lines[0].slice(file.length + 1),
+      hint: lines.find((l) => l.startsWith("hint: ")) ?? null,
+      assembly: fs.existsSync(path.join(work, "ExitAsm.asm")) ? fs.readFileSync(path.join(work, "ExitAsm.asm")) : null,
+    };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The editor's marked text, its line, the diagnostic line and its advice
+// (`code` parts in backticks again).
+function shownMistake(page) {
+  return page.evaluate(() => {
+    const ranges = [...document.querySelectorAll(".cm-lintRange-error")];
+    const lines = [...document.querySelectorAll(".cm-content > .cm-line")];
+    const hint = document.querySelector("#diagnostic .hint");
+    return {
+      marked: ranges.map((r) => r.textContent).join(""),
+      line: lines.indexOf(ranges[0]?.closest(".cm-line")) + 1,
+      message: document.querySelector("#diagnostic .goto").textContent,
+      hint: hint && [...hint.childNodes].map((n) => (n.nodeName === "CODE" ? `\`${n.textContent}\`` : n.textContent)).join(""),
+    };
+  });
+}
+
+test("a mistake is marked on its token, named, and given scripts/run's advice", async () => {
+  const { page, problems } = await openPage();
+  const cases = [
+    { what: "a missing ;", source: 'VAR a: INTEGER;\nBEGIN\nWRITELN("a")\na := 7;\nEND.\n',
+      marked: ":=", line: 4, hint: "Hint: a `;` is missing at the end of line 3, after `)`" },
+    { what: "a misspelled WRITELN", source: 'VAR b: INTEGER;\nBEGIN\nb := 1;\nWRITLN("b = ", b);\nEND.\n',
+      marked: "WRITLN", line: 4, hint: "Hint: `WRITLN` is not a word of the language: did you mean WRITELN?" },
+    // Indented by TABs: the column counts the expanded TAB, the mark stays on the token.
+    { what: "a TAB-indented mistake", source: "VAR b: INTEGER;\nBEGIN\n\tb := 1;\n\t\tWRITLN(b);\nEND.\n",
+      marked: "WRITLN", line: 4, column: 17, hint: "Hint: `WRITLN` is not a word of the language: did you mean WRITELN?" },
+    { what: "a TAB inside the line", source: "VAR b: INTEGER;\nBEGIN\nb\t:= 1\t+\tc;\nEND.\n",
+      marked: "c", line: 3, column: 25 },
+  ];
+  for (const c of cases) {
+    await setProgram(page, c.source);
+    await page.click("#compile");
+    const shown = await shownMistake(page);
+    const run = runScript(c.source);
+    assert.equal(shown.marked, c.marked, c.what);
+    assert.equal(shown.line, c.line, c.what);
+    assert.equal(shown.message, run.message, c.what);
+    assert.ok(shown.message.endsWith(`, found \`${c.marked}\``), c.what);
+    if (c.column) {
+      assert.ok(shown.message.startsWith(`${c.line}:${c.column}: `), `${c.what}: ${shown.message}`);
+      // The token shows at that column: TABs are drawn to stops of 8.
+      const shownColumn = await page.evaluate(() => {
+        const editor = window.playground.editor;
+        const mark = document.querySelector(".cm-lintRange-error").getBoundingClientRect();
+        const line = editor.state.doc.line(1);
+        const left = editor.coordsAtPos(line.from).left;
+        const width = (editor.coordsAtPos(line.to).left - left) / line.length;
+        return Math.round((mark.left - left) / width) + 1;
+      });
+      assert.equal(shownColumn, c.column, c.what);
+    }
+    assert.equal(shown.hint, run.hint && run.hint.replace(/^hint: /, "Hint: "), c.what);
+    if (c.hint) assert.equal(shown.hint, c.hint, c.what);
+    // F8 puts the cursor on the token.
+    await page.focus("#tab-assembly");
+    await page.keyboard.press("F8");
+    const atCursor = await page.evaluate((length) => {
+      const { state } = window.playground.editor;
+      const head = state.selection.main.head;
+      return state.doc.sliceString(head, head + length);
+    }, c.marked.length);
+    assert.equal(atCursor, c.marked, c.what);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a TAB-indented program with a byte-order mark compiles as scripts/run compiles it", async () => {
+  const { page, problems } = await openPage();
+  const source = '\ufeffVAR a: INTEGER;\nBEGIN\n\ta := 5;\n\tIF a > 1 THEN {\n\t\tWRITELN("a\tb", a);\n\t}\nEND.\n';
+  await setProgram(page, source);
+  await page.click("#compile");
+  const inPage = await page.evaluate(() => ({
+    exitCode: window.playground.state.result.exitCode,
+    assembly: Array.from(window.playground.state.result.assembly),
+  }));
+  assert.equal(inPage.exitCode, 0);
+  assert.ok(Buffer.from(inPage.assembly).equals(runScript(source).assembly));
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -302,13 +407,13 @@ test("a character without a CP866 form is named with its line, and nothing is co
     text: document.getElementById("diagnostic").textContent,
     assembly: document.getElementById("assembly").textContent,
   }));
-  assert.equal(shown.text, '(3): "\u20ac" has no form in code page 866; nothing compiled');
+  assert.equal(shown.text, '3: "\u20ac" has no form in code page 866; nothing compiled');
   assert.equal(shown.assembly.trim(), "");
   // An invisible one is named by its code point.
   await setProgram(page, "BEGIN\nWRITELN(\"a\u200bb\");\nEND.\n");
   await page.click("#compile");
   assert.equal(await page.$eval("#diagnostic", (e) => e.textContent),
-               "(2): U+200B (an invisible character) has no form in code page 866; nothing compiled");
+               "2: U+200B (an invisible character) has no form in code page 866; nothing compiled");
   assert.deepEqual(problems, []);
   await page.close();
 });

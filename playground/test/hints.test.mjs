@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { test } from "node:test";
-import { advise, expandTabs, prepareSource } from "../src/hints.mjs";
+import { advise, expandTabs, prepareSource, typedOffset } from "../src/hints.mjs";
 
 const cases = JSON.parse(fs.readFileSync(new URL("../../tests/hints/cases.json", import.meta.url), "utf8"));
 
@@ -25,3 +25,19 @@ test("a source is made ready as an editor shows it", () => {
   for (const [text, ready] of rows) assert.equal(prepareSource(text), ready, JSON.stringify(text));
   assert.equal(expandTabs("привет\tx"), "привет  x");
 });
+
+test("a column of the expanded line is found in the line as typed", () => {
+  const rows = [
+    // line, column, offset
+    ["abc", 2, 1],
+    ["\tab", 9, 1],        // the first character after the TAB
+    ["\tab", 3, 0],        // inside the TAB's spaces: the TAB itself
+    ["ab\tc", 3, 2],       // the TAB's first column
+    ["ab\tc", 9, 3],
+    ["\t\tx;", 17, 2],
+    ["\t\tx;", 18, 3],
+    ["x", 5, 1],           // past the end: the end of the line
+  ];
+  for (const [line, column, offset] of rows) assert.equal(typedOffset(line, column), offset, JSON.stringify([line, column]));
+});
+

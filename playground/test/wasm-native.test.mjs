@@ -1,7 +1,8 @@
 // The WebAssembly compiler (both widths) and assembler against the native
 // executables: for every golden case source and every bundled example, the
-// console bytes, exit code, Exit.txt, ExitAsm.asm and Error.lst must be the
-// same, and so must the .EXE of each program that compiles.
+// console bytes, exit code, Exit.txt, ExitAsm.asm, Error.lst and the place of
+// the diagnostic must be the same, and so must the .EXE of each program that
+// compiles.
 //
 //   WASM_DIR=... NATIVE_DIR=... node --test playground/test/
 import { test } from "node:test";
@@ -63,7 +64,7 @@ function runNative(executable, input) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "wasm-native-"));
   try {
     if (input.source) fs.writeFileSync(path.join(dir, "source.pas"), input.source);
-    const run = spawnSync(executable, [], { cwd: dir, input: input.typed });
+    const run = spawnSync(executable, ["--diagnostic-json", "Diagnostic.json"], { cwd: dir, input: input.typed });
     const file = (name) => (fs.existsSync(path.join(dir, name)) ? fs.readFileSync(path.join(dir, name)) : null);
     return {
       exitCode: run.status,
@@ -72,6 +73,7 @@ function runNative(executable, input) {
       tokens: file("Exit.txt"),
       assembly: file("ExitAsm.asm"),
       listing: file("Error.lst"),
+      place: file("Diagnostic.json"),
     };
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -102,7 +104,7 @@ for (const [width, executable] of [["compiler", "compiler"], ["compiler-dos", "c
       const native = runNative(path.join(nativeDir, executable), input);
       const wasm = compiler.compile({ name: "source.pas", source: input.source, typed: typedLine(input.typed) });
       assert.equal(wasm.exitCode, native.exitCode, `${input.label}: exit code`);
-      for (const key of ["console", "errors", "tokens", "assembly", "listing"]) {
+      for (const key of ["console", "errors", "tokens", "assembly", "listing", "place"]) {
         assert.ok(same(wasm[key], native[key]), `${input.label}: ${key} differs`);
       }
       if (wasm.exitCode !== 0) continue;
