@@ -22,7 +22,7 @@ class DeclarationPass {
     table_.records.clear();
     table_.record_of_identifier.assign(static_cast<std::size_t>(lexicon_.identifiers.size() + 1),
                                        -1);
-    reader_.Open(std::move(tokens), &lexicon_.lines);
+    reader_.Open(std::move(tokens), lexicon_);
     Next();
     while (!reader_.AtEnd() && !token_.IsWord(kVar)) Next();
     Next();

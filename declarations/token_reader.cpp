@@ -2,7 +2,10 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
 #include <utility>
+
+#include "support/diagnostics.h"
 
 namespace tc {
 namespace {
@@ -41,8 +44,17 @@ std::int64_t DigitsValue(std::uint64_t bytes, int count) {
 
 }  // namespace
 
+TokenReader::~TokenReader() { ForgetTokenCount(&tokens_read_); }
+
+void TokenReader::Open(InputFile file, const Lexicon& lexicon) {
+  Open(std::move(file), &lexicon.lines);
+  lexicon_ = &lexicon;
+}
+
 void TokenReader::Open(InputFile file, const TokenLines* lines) {
+  FollowTokenCount(&tokens_read_);
   file_ = std::move(file);
+  lexicon_ = nullptr;
   line_ = 1;
   lines_ = lines;
   change_index_ = 0;
@@ -98,8 +110,37 @@ void TokenReader::ReadDigitsByteByByte(Token& token) {
     char digit = *file_.cursor();
     file_.Skip(file_.cursor() + 1);
     if (token.length < Token::kMaxDigits) token.digits[token.length++] = digit;
-    if (token.number < kSaturated) token.number = token.number * 10 + (digit - '0');
+    // Past a tenth of the cap the next digit could overflow: the value stays at the cap.
+    token.number = token.number < kSaturated / 10 ? token.number * 10 + (digit - '0') : kSaturated;
     Buffer();
+  }
+}
+
+void TokenReader::CheckCode(const Token& token) const {
+  std::int64_t entries = 0;
+  switch (token.token_class) {
+    case kIdentifierClass:
+      entries = lexicon_->identifiers.size();
+      break;
+    case kNumberClass:
+      entries = lexicon_->numbers.size();
+      break;
+    case kLiteralClass:
+      entries = lexicon_->literals.size();
+      break;
+    case kWordClass:
+      entries = kKeywordCount;
+      break;
+    case kDelimiterClass:
+      entries = kDelimiterCount;
+      break;
+    default:
+      return;  // a class no caller takes for a list
+  }
+  if (token.number < 1 || token.number > entries) {
+    throw IoError{"damaged token bytes: the code " + std::string(1, token.token_class) +
+                  std::string(token.code()) + " is not in its list of " + std::to_string(entries) +
+                  " entries"};
   }
 }
 
@@ -109,6 +150,7 @@ void TokenReader::Read(Token& token) {
     ReadRecord(token);
     line_ = Wrapped(line_ + 1);
   }
+  if (lexicon_ != nullptr) CheckCode(token);
   if (tokens_read_++ == next_change_) FollowLineChange();
 }
 

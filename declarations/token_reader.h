@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "scanner/scanner.h"
 #include "scanner/token_lines.h"
 #include "scanner/vocabulary.h"
 #include "support/files.h"
@@ -33,10 +34,21 @@ struct Token {
 
 class TokenReader {
  public:
+  TokenReader() = default;
+  TokenReader(const TokenReader&) = delete;
+  TokenReader& operator=(const TokenReader&) = delete;
+  // An open reader is the one whose last token a diagnostic names.
+  ~TokenReader();
+
   // Starts reading from the first byte of the file; the line count is 1.
   // With "lines" (which must outlive the reading), line() is the source line
   // of the token read last; without, 1 plus the line-end records before it.
   void Open(InputFile file, const TokenLines* lines = nullptr);
+  // The same with the token lines of "lexicon" (which must outlive the
+  // reading), checking every code against its list: an identifier, number or
+  // literal code names an entry of its list, a word or delimiter code one of
+  // the vocabulary. A code outside is an IoError (the bytes are damaged).
+  void Open(InputFile file, const Lexicon& lexicon);
   // Stores the next token (the end-of-file class with an empty code once the
   // file is exhausted).
   void Read(Token& token);
@@ -49,6 +61,7 @@ class TokenReader {
   static constexpr std::uint64_t kNoChange = std::numeric_limits<std::uint64_t>::max();
 
   void ReadRecord(Token& token);
+  void CheckCode(const Token& token) const;
   void ReadDigitsByteByByte(Token& token);
   void FollowLineChange();
   // Makes sure the next byte is buffered (or the end has been reached).
@@ -63,6 +76,7 @@ class TokenReader {
   std::uint64_t next_change_ = kNoChange;  // the token it starts at
   std::int64_t correction_ = 0;            // what line_ holds beyond the R22 count
   std::uint64_t tokens_read_ = 0;          // tokens handed out, the end of the file included
+  const Lexicon* lexicon_ = nullptr;       // the lists codes are checked against
 };
 
 }  // namespace tc

@@ -1,6 +1,8 @@
 #include "driver/compilation.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "codegen/codegen.h"
 #include "declarations/declarations.h"
@@ -13,7 +15,74 @@ namespace {
 const std::string kListingFile = "Error.lst";
 const std::string kTokenFile = "Exit.txt";
 const std::string kOutputFile = "ExitAsm.asm";
+const std::string* const kFixedFiles[] = {&kListingFile, &kTokenFile, &kOutputFile};
 constexpr std::size_t kMaxFileName = 255;
+
+// The three fixed files of one run. Nothing is written into them while the
+// passes run: each is written whole as a new version and takes its name when
+// the run ends, so a second run in the same directory, or a failure on the
+// way, never leaves a mix of two. A fixed file that is the source itself is
+// left as it is.
+class FixedFiles {
+ public:
+  explicit FixedFiles(Workspace& workspace) : workspace_(workspace) {}
+
+  // Checks, before anything is asked, that each name can take a new file.
+  void CheckNames() const {
+    for (const std::string* name : kFixedFiles) workspace_.CheckReplaceable(*name);
+  }
+
+  // Whether one of the three files is the source itself; that one is then kept.
+  bool HoldsSource(const InputFile& source) {
+    for (const std::string* name : kFixedFiles) {
+      if (workspace_.IsFileAt(source, *name)) kept_ = name;
+    }
+    return kept_ != nullptr;
+  }
+
+  OutputFile StartOutput() {
+    output_started_ = true;
+    return workspace_.Create(kOutputFile);
+  }
+
+  // The files as a run with exit code 0 or 1 leaves them: Error.lst empty,
+  // Exit.txt the tokens of pass 1 as far as it got, ExitAsm.asm what pass 3
+  // wrote (empty when pass 3 did not start).
+  void Finish(std::string_view tokens) {
+    Replace(kListingFile, {});
+    Replace(kTokenFile, tokens);
+    if (output_started_) {
+      workspace_.Commit(kOutputFile);
+    } else {
+      Replace(kOutputFile, {});
+    }
+  }
+
+  // After a failed file operation: the part pass 3 wrote is dropped and each
+  // file is left empty where the directory still allows it. An ExitAsm.asm
+  // that cannot be emptied is removed, so that no earlier, complete one is
+  // taken for this run's.
+  void Abandon() noexcept {
+    workspace_.Discard(kOutputFile);
+    for (const std::string* name : kFixedFiles) {
+      if (name == kept_) continue;
+      try {
+        workspace_.Replace(*name, {});
+      } catch (const IoError&) {
+        if (name == &kOutputFile) workspace_.Remove(*name);
+      }
+    }
+  }
+
+ private:
+  void Replace(const std::string& name, std::string_view bytes) {
+    if (&name != kept_) workspace_.Replace(name, bytes);
+  }
+
+  Workspace& workspace_;
+  const std::string* kept_ = nullptr;
+  bool output_started_ = false;
+};
 
 // Writes through "out" with "write", keeping what was written when a
 // diagnostic ends the pass.
@@ -28,49 +97,68 @@ void WriteFile(OutputFile out, Write write) {
   out.Close();
 }
 
-InputFile OpenTokenFile(Workspace& workspace) {
-  std::optional<InputFile> tokens = workspace.Open(kTokenFile);
-  if (!tokens) throw IoError{"cannot read \"" + kTokenFile + "\""};
-  return std::move(*tokens);
-}
-
-InputFile AskForSource(Workspace& workspace, Console& console) {
+// The source named at the prompt (its name kept in "name"), or nothing when
+// it cannot be opened.
+std::optional<InputFile> AskForSource(Workspace& workspace, Console& console, std::string& name) {
   console.Clear();
   console.Write("Input file name\r\n");
-  std::string name;
   console.ReadLine(name);
   if (name.size() > kMaxFileName) name.resize(kMaxFileName);
-  std::optional<InputFile> source = workspace.Open(name);
-  if (!source) ReportError(kFileNotFound, 0);
-  return std::move(*source);
+  return workspace.Open(name);
 }
 
-void Compile(Workspace& workspace, Console& console, const CompilerOptions& options) {
-  for (const std::string& name : {kListingFile, kTokenFile, kOutputFile}) {
-    workspace.Create(name).Close();
-  }
-  InputFile source = AskForSource(workspace, console);
+// The three passes, from the prompt on; pass 1's tokens are kept in "tokens",
+// which passes 2 and 3 read.
+void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& options,
+               FixedFiles& files, std::string& tokens, std::string& source_name) {
+  std::optional<InputFile> source = AskForSource(workspace, console, source_name);
+  if (!source || files.HoldsSource(*source)) ReportError(kFileNotFound, 0);
   Lexicon lexicon;
-  WriteFile(workspace.Reopen(kTokenFile),
-            [&](OutputFile& tokens) { ScanSource(source, tokens, lexicon); });
-  source.Close();
+  WriteFile(OutputFile(&tokens), [&](OutputFile& out) { ScanSource(*source, out, lexicon); });
+  source->Close();
   VariableTable variables;
-  ReadDeclarations(OpenTokenFile(workspace), lexicon, variables, console);
+  ReadDeclarations(workspace.Read(tokens), lexicon, variables, console);
   console.Clear();
-  WriteFile(workspace.Reopen(kOutputFile), [&](OutputFile& out) {
-    GenerateAssembly(lexicon, variables, out, OpenTokenFile(workspace), options.line_marks);
+  WriteFile(files.StartOutput(), [&](OutputFile& out) {
+    GenerateAssembly(lexicon, variables, out, workspace.Read(tokens), options.line_marks);
   });
+}
+
+void Compile(Workspace& workspace, Console& console, const CompilerOptions& options,
+             std::string& source_name) {
+  FixedFiles files(workspace);
+  std::string tokens;
+  try {
+    files.CheckNames();
+    try {
+      RunPasses(workspace, console, options, files, tokens, source_name);
+    } catch (const Diagnostic&) {
+      files.Finish(tokens);
+      throw;
+    }
+    files.Finish(tokens);
+  } catch (const IoError&) {
+    files.Abandon();
+    throw;
+  }
 }
 
 }  // namespace
 
 int RunCompiler(Workspace& workspace, Console& console, const CompilerOptions& options) {
   console.Clear();
+  if (options.diagnostic_place != nullptr) *options.diagnostic_place = DiagnosticPlace{};
+  std::string source_name;
   try {
-    Compile(workspace, console, options);
+    Compile(workspace, console, options, source_name);
+    if (options.diagnostic_place != nullptr) options.diagnostic_place->source_name = source_name;
     return kExitSuccess;
   } catch (const Diagnostic& diagnostic) {
     console.Write(ReportLine(diagnostic));
+    if (options.diagnostic_place != nullptr) {
+      *options.diagnostic_place = LocateDiagnostic(workspace, source_name, diagnostic);
+      options.diagnostic_place->source_name = source_name;
+    }
     return kExitDiagnostic;
   } catch (const IoError& error) {
     console.WriteError("I/O error: " + error.message + "\n");

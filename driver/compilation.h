@@ -4,6 +4,7 @@
 #pragma once
 
 #include "codegen/line_marks.h"
+#include "driver/diagnostic_place.h"
 #include "support/files.h"
 
 namespace tc {
@@ -17,6 +18,9 @@ struct CompilerOptions {
   // When set, receives where each source statement's code starts in
   // ExitAsm.asm (left as far as the compilation got).
   LineMarks* line_marks = nullptr;
+  // When set, receives where the diagnostic that ended the compilation was
+  // raised (a code of 0 when there was none); the console line stays as it is.
+  DiagnosticPlace* diagnostic_place = nullptr;
 };
 
 // Runs one compilation in the workspace, talking through the console;

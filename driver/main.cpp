@@ -1,11 +1,16 @@
 // The compiler program: one compilation in the current directory, with the
 // source name typed on standard input. Without arguments that is all it does;
-// --help and --version only print, and any other argument is refused before
-// a file is touched.
+// --help and --version only print; --diagnostic-json FILE also writes where a
+// diagnostic was raised to FILE; any other argument is refused before a file
+// is touched.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "driver/compilation.h"
+#include "support/disk_files.h"
 #include "support/widths.h"
 
 namespace {
@@ -25,6 +30,7 @@ constexpr const char* kBuild = "the console build, with 32-bit counters";
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: %s\n"
+               "       %s --diagnostic-json FILE\n"
                "       %s --help | --version\n"
                "Compiles one program of the teaching language into an assembly program\n"
                "for 16-bit DOS (MASM/TASM syntax); %s.\n"
@@ -40,13 +46,19 @@ void PrintUsage(std::FILE* to) {
                "options:\n"
                "  -h, --help           show this text\n"
                "  --version            show the version\n"
+               "  --diagnostic-json FILE\n"
+               "                       also write FILE, one JSON object: the exit code and,\n"
+               "                       after a diagnostic, its code, its line and the line,\n"
+               "                       column and text of the token found there and of the\n"
+               "                       one before it (for scripts/run and other tools; the\n"
+               "                       console line stays the same)\n"
                "\n"
                "exit code: 0 compiled, 1 an error in the program,\n"
                "  2 a file operation failed or a bad command line\n"
                "\n"
                "The language, its statements, its traps and all 33 messages explained:\n"
                "docs/LANGUAGE.md. To compile, assemble and run at once: scripts/run PROG.pas\n",
-               kProgram, kProgram, kBuild);
+               kProgram, kProgram, kProgram, kBuild);
 }
 
 constexpr int kUsageExit = 2;
@@ -56,9 +68,37 @@ bool IsHelp(const char* argument) {
 }
 bool IsVersion(const char* argument) { return std::strcmp(argument, "--version") == 0; }
 
-// The exit code when the arguments decide the run alone, or -1 to compile.
-int HandleArguments(int argc, char** argv) {
+// Whether "name" may be replaced by the place file: absent, a regular file or
+// a symbolic link (replaced itself; its target is untouched), never a
+// directory, a device or a pipe. A name that cannot be looked at is left to
+// the write to refuse.
+bool IsReplaceable(const char* name) {
+  try {
+    return tc::KindOfEntry(name) != tc::EntryKind::kOther;
+  } catch (const tc::IoError&) {
+    return true;
+  }
+}
+
+bool IsFixedFile(const char* name) {
+  for (const char* fixed : {"Error.lst", "Exit.txt", "ExitAsm.asm"}) {
+    if (std::strcmp(name, fixed) == 0) return true;
+  }
+  return false;
+}
+
+// The exit code when the arguments decide the run alone, or -1 to compile
+// (with "place_file" set when --diagnostic-json names one).
+int HandleArguments(int argc, char** argv, const char*& place_file) {
   if (argc == 1) return -1;
+  if (argc == 3 && std::strcmp(argv[1], "--diagnostic-json") == 0) {
+    if (argv[2][0] == '\0' || IsFixedFile(argv[2]) || !IsReplaceable(argv[2])) {
+      std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, argv[2]);
+      return kUsageExit;
+    }
+    place_file = argv[2];
+    return -1;
+  }
   if (argc == 2 && IsHelp(argv[1])) {
     PrintUsage(stdout);
     return tc::kExitSuccess;
@@ -74,13 +114,44 @@ int HandleArguments(int argc, char** argv) {
   return kUsageExit;
 }
 
+bool IsSameFile(const char* a, const std::string& b) {
+  struct stat first;
+  struct stat second;
+  return !b.empty() && stat(a, &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Replaces "name" with "text" at once: written beside it, then renamed.
+bool WriteWhole(const char* name, const std::string& text) {
+  try {
+    tc::ReplaceFile(name, text.data(), text.size());
+    return true;
+  } catch (const tc::IoError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (int code = HandleArguments(argc, argv); code >= 0) return code;
+  const char* place_file = nullptr;
+  if (int code = HandleArguments(argc, argv, place_file); code >= 0) return code;
   tc::Workspace workspace = tc::Workspace::CurrentDirectory();
   tc::StandardConsole console;
-  int code = tc::RunCompiler(workspace, console);
+  tc::DiagnosticPlace place;
+  tc::CompilerOptions options;
+  if (place_file != nullptr) options.diagnostic_place = &place;
+  int code = tc::RunCompiler(workspace, console, options);
   std::fflush(stdout);
+  if (place_file == nullptr) return code;
+  if (IsSameFile(place_file, place.source_name)) {
+    std::fprintf(stderr, "%s: I/O error: \"%s\" is the source; nothing written there\n", kProgram,
+                 place_file);
+    return tc::kExitIoError;
+  }
+  if (!WriteWhole(place_file, tc::DiagnosticPlaceJson(place, code))) {
+    std::fprintf(stderr, "%s: I/O error: cannot write \"%s\"\n", kProgram, place_file);
+    return tc::kExitIoError;
+  }
   return code;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "decode.hpp"
 #include "keys.hpp"
 #include "machine.hpp"
 #include "mz_image.hpp"
@@ -22,16 +23,13 @@ namespace {
 constexpr uint64_t kSteps = 1'000;
 constexpr uint32_t kReadsAfterEnd = 20;
 
-// The CPU emulator aborts the process on FF /3 and FF /5 with a register
-// operand (a far call or jump through a register, which the 8086 does not
-// have); dosrun's main program catches that abort and ends with exit code 4
-// (tools/dosrun/tests/far_jump_through_register.asm). Images that hold those
-// two bytes are not run here.
+// The machine refuses the encodings the CPU emulator aborts on when it is
+// about to translate them (decode.hpp); an image that holds one anywhere is
+// not run here all the same, so that code reached only by a jump into the
+// middle of an instruction cannot crash the fuzzer.
 bool HoldsEmulatorAbort(const std::vector<uint8_t>& module) {
-  for (size_t i = 0; i + 1 < module.size(); ++i) {
-    const uint8_t modrm = module[i + 1];
-    const int reg = modrm >> 3 & 7;
-    if (module[i] == 0xFF && modrm >= 0xC0 && (reg == 3 || reg == 5)) return true;
+  for (size_t i = 0; i < module.size(); ++i) {
+    if (!dosrun::EmulatorAbortsOn(module.data() + i, module.size() - i).empty()) return true;
   }
   return false;
 }

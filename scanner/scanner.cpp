@@ -62,16 +62,32 @@ std::int64_t CountLineEnds(const char* from, const char* to, char& previous) {
 // The scanner counts source lines as an editor does (CR LF, a lone LF and a
 // lone CR each end one), also inside comments and literals, and notes in
 // lexicon.lines where a token's line differs from what the R22 records give.
+//
+// A watching scanner (the scan again after a diagnostic) also keeps count of
+// byte offsets, to note where the watched tokens lie; the compilation's own
+// scan does not pay for that.
+template <bool kWatching>
 class Scanner {
  public:
-  Scanner(InputFile& source, OutputFile& tokens, Lexicon& lexicon)
-      : source_(source), tokens_(tokens), lexicon_(lexicon) {}
+  Scanner(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch)
+      : source_(source), tokens_(tokens), lexicon_(lexicon), watch_(watch) {}
+
+  // The place of the token being scanned (or of the next one).
+  std::uint64_t tokens_written() const { return tokens_written_; }
+  // Notes, when it is watched, what has been taken of the token being
+  // scanned.
+  void NoteUnfinishedToken() {
+    if constexpr (kWatching) NoteSpan(tokens_written_, SpanSoFar());
+  }
+  // The offset of the next byte to scan.
+  std::uint64_t offset() const { return Offset(source_.cursor()); }
 
   void Run() {
     lexicon_.flags = FeatureFlags{};
     lexicon_.lines.changes.clear();
     while (HasCharacter(0)) {
       if (looked_ahead_ && !HasCharacter(1)) {
+        if constexpr (kWatching) token_start_ = Offset(source_.cursor());
         if (Current() == '.') WriteToken(kDelimiterClass, kPeriod);
         if (EndsLine(Current(), 0)) CountUnmarkedLineEnds(1);
         break;
@@ -84,6 +100,7 @@ class Scanner {
 
  private:
   void ScanToken() {
+    if constexpr (kWatching) token_start_ = Offset(source_.cursor());
     char c = Current();
     if (IsBlank(c)) {
       ScanBlanks();
@@ -227,20 +244,34 @@ class Scanner {
   // The character at the cursor, or the one after it: false at the end of
   // the source (a Ctrl-Z, or no bytes left).
   bool HasCharacter(std::size_t ahead) {
-    if (source_.limit() - source_.cursor() <= static_cast<std::ptrdiff_t>(ahead)) {
-      source_.ReadMore();
-    }
+    if (source_.limit() - source_.cursor() <= static_cast<std::ptrdiff_t>(ahead)) ReadMore();
     if (source_.limit() - source_.cursor() <= static_cast<std::ptrdiff_t>(ahead)) return false;
     return source_.cursor()[ahead] != kCtrlZ;
   }
   char Current() const { return *source_.cursor(); }
+
+  // Reads more of the source, keeping count of where the buffer starts.
+  bool ReadMore() {
+    if constexpr (kWatching) {
+      buffer_offset_ = Offset(source_.cursor());
+      bool more = source_.ReadMore();
+      buffer_start_ = source_.cursor();
+      return more;
+    } else {
+      return source_.ReadMore();
+    }
+  }
+  // The offset in the source of a buffered byte.
+  std::uint64_t Offset(const char* p) const {
+    return buffer_offset_ + static_cast<std::uint64_t>(p - buffer_start_);
+  }
   void Take(std::size_t count) { source_.Skip(source_.cursor() + count); }
 
   // Called where a run stopped at "p": true when that was only the end of
   // the buffered bytes and more came, with "p" at the first of them.
   bool AtBufferEnd(const char*& p) {
     source_.Skip(p);
-    if (p != source_.limit() || !source_.ReadMore()) return false;
+    if (p != source_.limit() || !ReadMore()) return false;
     p = source_.cursor();
     return true;
   }
@@ -298,8 +329,23 @@ class Scanner {
   // R22 records before it give.
   void WriteToken(char token_class, std::int64_t code) {
     if (correction_ != noted_correction_) NoteLine();
+    if constexpr (kWatching) {
+      TokenSpans::Span span = SpanSoFar();
+      NoteSpan(tokens_written_, span);
+      watch_->last = span;
+    }
     ++tokens_written_;
     WriteRecord(token_class, code);
+  }
+
+  // What has been taken of the token being scanned (at least one byte).
+  TokenSpans::Span SpanSoFar() const {
+    std::uint64_t end = Offset(source_.cursor());
+    return TokenSpans::Span{token_start_, end > token_start_ ? end : token_start_ + 1};
+  }
+  // Notes the span of the token "index" when it is one of those watched.
+  void NoteSpan(std::uint64_t index, const TokenSpans::Span& span) {
+    if (index - watch_->first <= 1) watch_->spans[index - watch_->first] = span;
   }
 
   // The next token (or the end of the file) is on a line of its own count.
@@ -326,6 +372,10 @@ class Scanner {
   InputFile& source_;
   OutputFile& tokens_;
   Lexicon& lexicon_;
+  TokenSpans* watch_;
+  const char* buffer_start_ = source_.cursor();  // where buffer_offset_ is
+  std::uint64_t buffer_offset_ = 0;              // the offset of buffer_start_
+  std::uint64_t token_start_ = 0;                // the offset of the token being scanned
   bool looked_ahead_ = false;  // the cursor's character was looked at by the last scan
   char text_[kMaxText];        // a run gathered across buffer ends, cut at 255
   std::size_t text_length_ = 0;
@@ -336,10 +386,28 @@ class Scanner {
   std::int64_t noted_correction_ = 0;  // the correction of the last entry of lexicon.lines
 };
 
+template <bool kWatching>
+void Scan(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch) {
+  Scanner<kWatching> scanner(source, tokens, lexicon, watch);
+  try {
+    scanner.Run();
+  } catch (Diagnostic& diagnostic) {
+    diagnostic.token = scanner.tokens_written();
+    scanner.NoteUnfinishedToken();
+    if constexpr (kWatching) watch->scanned = scanner.offset();
+    throw;
+  }
+  if constexpr (kWatching) watch->scanned = scanner.offset();
+}
+
 }  // namespace
 
-void ScanSource(InputFile& source, OutputFile& tokens, Lexicon& lexicon) {
-  Scanner(source, tokens, lexicon).Run();
+void ScanSource(InputFile& source, OutputFile& tokens, Lexicon& lexicon, TokenSpans* watch) {
+  if (watch != nullptr) {
+    Scan<true>(source, tokens, lexicon, watch);
+  } else {
+    Scan<false>(source, tokens, lexicon, nullptr);
+  }
 }
 
 }  // namespace tc

@@ -63,7 +63,7 @@ Ending CompileBlock(CodeGenerator& g) {
 }
 
 void CompileBody(CodeGenerator& g, InputFile tokens) {
-  g.reader.Open(std::move(tokens), &g.lexicon.lines);
+  g.reader.Open(std::move(tokens), g.lexicon);
   g.Next();
   if (!FindFirstBegin(g)) g.Fail(kNoBegin);
   Ending before = Ending::kConsumed;  // the BEGIN

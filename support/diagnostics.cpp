@@ -84,6 +84,19 @@ std::string ReportLine(const Diagnostic& diagnostic) {
   return line;
 }
 
-void ReportError(ErrorCode code, LineNumber line) { throw Diagnostic{code, line}; }
+namespace {
+thread_local const std::uint64_t* followed_token_count = nullptr;
+}  // namespace
+
+void FollowTokenCount(const std::uint64_t* count) { followed_token_count = count; }
+
+void ForgetTokenCount(const std::uint64_t* count) {
+  if (followed_token_count == count) followed_token_count = nullptr;
+}
+
+void ReportError(ErrorCode code, LineNumber line) {
+  const std::uint64_t* count = followed_token_count;
+  throw Diagnostic{code, line, count != nullptr && *count != 0 ? *count - 1 : kNoToken};
+}
 
 }  // namespace tc

@@ -45,10 +45,19 @@ inline constexpr ErrorCode kNoComma = 31;
 inline constexpr ErrorCode kUnknownVariable = 32;
 inline constexpr ErrorCode kNoGraphicsInit = 33;
 
+// The place of a token among the program's tokens, from 0 (line-end records
+// not counted), or none.
+using TokenIndex = std::uint64_t;
+inline constexpr TokenIndex kNoToken = ~TokenIndex{0};
+
 // A reported diagnostic on its way to the driver.
 struct Diagnostic {
   ErrorCode code;
   LineNumber line;
+  // The token it was raised at: in pass 1 the one being scanned, in passes 2
+  // and 3 the one the token reader handed out last (which may be the end of
+  // the file, one past the last token).
+  TokenIndex token = kNoToken;
 };
 
 // The message of a code, as CP866 bytes.
@@ -57,8 +66,15 @@ const std::string& MessageText(ErrorCode code);
 // The whole console line of a report: "(" line "): " message CR LF.
 std::string ReportLine(const Diagnostic& diagnostic);
 
-// Ends the compilation with a diagnostic; never returns.
+// Ends the compilation with a diagnostic; never returns. While a token
+// count is followed, the diagnostic names the last token counted.
 [[noreturn]] void ReportError(ErrorCode code, LineNumber line);
+
+// The count of tokens that the token reader of the running pass has handed
+// out ("count" must stay valid until forgotten); one count per thread.
+void FollowTokenCount(const std::uint64_t* count);
+// Stops following "count" (nothing when another one is followed).
+void ForgetTokenCount(const std::uint64_t* count);
 
 // Converts UTF-8 text (ASCII and Russian letters) to CP866 bytes.
 std::string Cp866FromUtf8(std::string_view utf8);

@@ -246,13 +246,13 @@ void OutputFile::Close() {
   memory_ = nullptr;
 }
 
-InputFile::InputFile(std::FILE* file, std::string name)
-    : file_(file), name_(std::move(name)), chunk_(new char[kChunk + 1]) {
+InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity)
+    : file_(file), name_(std::move(name)), identity_(identity), chunk_(new char[kChunk + 1]) {
   std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer
 }
 
-InputFile::InputFile(std::string_view memory, std::size_t piece)
-    : memory_(memory), piece_(piece), chunk_(new char[kChunk + 1]) {}
+InputFile::InputFile(std::string_view memory, std::size_t piece, std::string name)
+    : name_(std::move(name)), memory_(memory), piece_(piece), chunk_(new char[kChunk + 1]) {}
 
 InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
 
@@ -261,6 +261,7 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::exchange(other.file_, nullptr);
     name_ = std::move(other.name_);
+    identity_ = std::exchange(other.identity_, std::nullopt);
     memory_ = std::exchange(other.memory_, std::string_view());
     piece_ = other.piece_;
     chunk_ = std::move(other.chunk_);
@@ -305,21 +306,18 @@ void InputFile::Close() {
   cursor_ = limit_ = kEmpty;
 }
 
+void Workspace::CheckReplaceable(const std::string& name) const {
+  if (!in_memory_) tc::CheckReplaceable(name);
+}
+
 OutputFile Workspace::Create(const std::string& name) {
   if (in_memory_) {
-    std::string& content = files_[name];
+    std::string& content = new_in_memory_[name];
     content.clear();
     return OutputFile(&content);
   }
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  if (file == nullptr) FailFile("cannot create", name);
-  return OutputFile(file, name);
-}
-
-OutputFile Workspace::Reopen(const std::string& name) {
-  if (in_memory_) return Create(name);
-  int fd = ::open(name.c_str(), O_WRONLY);
-  if (fd < 0) FailFile("cannot create", name);
+  FileReplacement replacement(name);
+  int fd = replacement.TakeDescriptor();
   std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
     int error = errno;
@@ -327,7 +325,51 @@ OutputFile Workspace::Reopen(const std::string& name) {
     errno = error;
     FailFile("cannot create", name);
   }
+  new_on_disk_.insert_or_assign(name, std::move(replacement));
   return OutputFile(file, name);
+}
+
+void Workspace::Commit(const std::string& name) {
+  if (in_memory_) {
+    auto found = new_in_memory_.find(name);
+    if (found == new_in_memory_.end()) return;
+    files_[name] = std::move(found->second);
+    new_in_memory_.erase(found);
+    return;
+  }
+  auto found = new_on_disk_.find(name);
+  if (found == new_on_disk_.end()) return;
+  FileReplacement replacement = std::move(found->second);
+  new_on_disk_.erase(found);
+  replacement.Commit();
+}
+
+void Workspace::Discard(const std::string& name) noexcept {
+  new_in_memory_.erase(name);
+  new_on_disk_.erase(name);  // removes the temporary file
+}
+
+void Workspace::Replace(const std::string& name, std::string_view bytes) {
+  if (in_memory_) {
+    files_[name] = std::string(bytes);
+    return;
+  }
+  ReplaceFile(name, bytes.data(), bytes.size());
+}
+
+void Workspace::Remove(const std::string& name) noexcept {
+  if (in_memory_) {
+    files_.erase(name);
+    return;
+  }
+  try {
+    EntryKind kind = KindOfEntry(name);
+    if (kind == EntryKind::kRegularFile || kind == EntryKind::kSymbolicLink) {
+      ::unlink(name.c_str());
+    }
+  } catch (const IoError&) {
+    // Left as it is.
+  }
 }
 
 std::optional<InputFile> Workspace::Open(const std::string& name) {
@@ -335,12 +377,12 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
     auto found = files_.find(name);
     if (found == files_.end()) return std::nullopt;
     std::string_view bytes(found->second);
-    return piece_ == 0 ? InputFile(bytes) : InputFile(bytes, piece_);
+    return InputFile(bytes, piece_ == 0 ? InputFile::kChunk : piece_, name);
   }
   if (name.empty()) return std::nullopt;
   // Opened without blocking, so that a named pipe nobody writes to cannot
   // hold the compiler at the prompt; reads block again afterwards.
-  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -354,7 +396,17 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
     ::close(fd);
     return std::nullopt;
   }
-  return InputFile(file, name);
+  return InputFile(file, name, FileIdentity{info.st_dev, info.st_ino});
+}
+
+bool Workspace::IsFileAt(const InputFile& file, const std::string& name) const {
+  if (in_memory_) return file.name() == name && files_.count(name) != 0;
+  FileIdentity at_name;
+  return file.identity() && IdentityOfEntry(name, at_name) && *file.identity() == at_name;
+}
+
+InputFile Workspace::Read(std::string_view bytes) const {
+  return InputFile(bytes, piece_ == 0 ? InputFile::kChunk : piece_);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // Byte files of one compilation: buffered output and input, either on disk in
 // the current directory or in memory (for running many compilations in one
 // process). A failing file operation throws IoError; the driver turns it into
-// a short message and exit code 2.
+// a short message and exit code 2. On disk a file is never written in place:
+// each new version goes to a temporary file beside it and takes the name only
+// when it is complete (support/disk_files.h).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "support/disk_files.h"
 
 namespace tc {
 
@@ -29,10 +33,6 @@ inline char* PutNumber(char* into, long long value) {
 }
 
 class BackgroundWriter;
-
-struct IoError {
-  std::string message;
-};
 
 class OutputFile {
  public:
@@ -111,12 +111,16 @@ class OutputFile {
 class InputFile {
  public:
   static constexpr char kSentinel = 26;
+  // The most bytes read at once.
+  static constexpr std::size_t kChunk = 1 << 18;
 
   InputFile() = default;
-  InputFile(std::FILE* file, std::string name);
+  // An open file and what it is, the same file under any name.
+  InputFile(std::FILE* file, std::string name, FileIdentity identity);
   // Bytes in memory, handed out at most "piece" at a time (small pieces
-  // let tests put the ends of the buffer anywhere).
-  explicit InputFile(std::string_view memory, std::size_t piece = kChunk);
+  // let tests put the ends of the buffer anywhere); "name" is the name of the
+  // in-memory file they are, if any.
+  explicit InputFile(std::string_view memory, std::size_t piece = kChunk, std::string name = {});
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;
   InputFile(const InputFile&) = delete;
@@ -133,13 +137,17 @@ class InputFile {
   bool ReadMore();
   void Close();
 
+  const std::string& name() const { return name_; }
+  // The file's identity on disk; nothing for bytes in memory.
+  const std::optional<FileIdentity>& identity() const { return identity_; }
+
  private:
-  static constexpr std::size_t kChunk = 1 << 18;
   static constexpr char kEmpty[1] = {kSentinel};
   std::size_t Fill(char* into, std::size_t room);
 
   std::FILE* file_ = nullptr;
   std::string name_;
+  std::optional<FileIdentity> identity_;
   std::string_view memory_;  // what an in-memory input has not handed out yet
   std::size_t piece_ = kChunk;
   std::unique_ptr<char[]> chunk_;
@@ -148,7 +156,8 @@ class InputFile {
 };
 
 // Where the fixed files and the source live: the current directory, or a set
-// of named byte strings in memory.
+// of named byte strings in memory. A file is written as a new version that
+// replaces the file of its name only when Commit is called.
 class Workspace {
  public:
   static Workspace CurrentDirectory() { return Workspace(false); }
@@ -156,13 +165,30 @@ class Workspace {
   // (tests put the ends of the reader's buffer everywhere with small pieces).
   static Workspace InMemory(std::size_t piece = 0) { return Workspace(true, piece); }
 
-  // Creates (or empties) a file and opens it for writing.
+  // Throws IoError unless a new file may take the name: on disk, nothing
+  // there, a regular file or a symbolic link (replaced, never followed).
+  void CheckReplaceable(const std::string& name) const;
+  // Starts a new version of the file "name" and opens it for writing. Until
+  // Commit, the file of that name stays as it was.
   OutputFile Create(const std::string& name);
-  // Opens a file that Create has just made empty for writing, without
-  // truncating it again.
-  OutputFile Reopen(const std::string& name);
+  // Gives the version started by Create (its OutputFile closed) the name,
+  // replacing what was there.
+  void Commit(const std::string& name);
+  // Drops the version started by Create, if any.
+  void Discard(const std::string& name) noexcept;
+  // Creates, writes and commits a file at once.
+  void Replace(const std::string& name, std::string_view bytes);
+  // Removes the file "name" when it is a regular file or a symbolic link;
+  // anything else, or a failure, leaves it.
+  void Remove(const std::string& name) noexcept;
   // Opens a file for reading; nothing when it cannot be opened as a file.
   std::optional<InputFile> Open(const std::string& name);
+  // Whether "file", opened by Open, is the file now named "name": the same
+  // file, whatever name it was opened under.
+  bool IsFileAt(const InputFile& file, const std::string& name) const;
+  // A reader of bytes the compilation holds in memory, handed out in the
+  // workspace's pieces.
+  InputFile Read(std::string_view bytes) const;
 
   bool in_memory() const { return in_memory_; }
   // The files of an in-memory workspace, by name.
@@ -174,6 +200,10 @@ class Workspace {
   bool in_memory_;
   std::size_t piece_;
   std::map<std::string, std::string> files_;
+  // Versions started and not yet committed: the bytes of an in-memory file,
+  // the temporary file on disk.
+  std::map<std::string, std::string> new_in_memory_;
+  std::map<std::string, FileReplacement> new_on_disk_;
 };
 
 // The console: the prompt, the notes and the diagnostic go out; the file

@@ -15,6 +15,7 @@ enum Result : int {
   kTokens,       // Exit.txt
   kAssembly,     // ExitAsm.asm
   kListing,      // Error.lst
+  kPlace,        // where the diagnostic was raised, as JSON (DiagnosticPlaceJson)
   kResultCount
 };
 
@@ -39,9 +40,12 @@ int tc_compile(const char* name, const char* source, int size, const char* typed
   if (size >= 0) workspace.files()[name] = std::string(source, static_cast<std::size_t>(size));
   tc::MemoryConsole console(typed);
   tc::LineMarks line_marks;
+  tc::DiagnosticPlace place;
   tc::CompilerOptions options;
   options.line_marks = &line_marks;
+  options.diagnostic_place = &place;
   int exit_code = tc::RunCompiler(workspace, console, options);
+  results[kPlace] = tc::DiagnosticPlaceJson(place, exit_code);
   results[kConsole] = console.output();
   results[kErrors] = console.errors();
   results[kTokens] = TakeFile(workspace, "Exit.txt");

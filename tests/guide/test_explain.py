@@ -1,6 +1,7 @@
 """scripts/explain-diagnostic: the compiler's console shown as FILE:LINE:
 message (meaning), the source line and a caret, in UTF-8; and scripts/run,
 which uses it, keeping the compiler's exit code."""
+import json
 import os
 import subprocess
 import sys
@@ -76,6 +77,31 @@ class ExplainDiagnostic(unittest.TestCase):
         shown = self.explain(PROMPT + cp866("(1): ОПЕРАТОР ВЫВОДА ЗАПИСАН НЕВЕРНО\r\n"), source)
         self.assertEqual(shown[1], '  BEGIN WRITELN("привет") b := 1; END.')
 
+    def test_a_place_gives_the_column_the_token_and_advice(self):
+        source = self.file("prog.pas", b"BEGIN\n\tWRITLN(1);\nEND.")
+        text = self.file("compiled.pas", b"BEGIN\n        WRITLN(1);\nEND.")
+        place = self.file("place.json", json.dumps({
+            "exit": 1, "code": 32, "line": 2,
+            "found": {"line": 2, "column": 9, "text": "WRITLN"},
+            "previous": {"line": 1, "column": 1, "text": "BEGIN"}}).encode())
+        arguments = [sys.executable, EXPLAIN, "--source", source, "--place", place, "--text", text]
+        run = subprocess.run(arguments, input=PROMPT + cp866("(2): НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ\r\n"),
+                             capture_output=True, check=True)
+        self.assertEqual(run.stderr.decode("utf-8").split("\n")[:-1], [
+            f"{source}:2:9: НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ (unknown variable), found `WRITLN`",
+            "          WRITLN(1);", "          ^~~~~~",
+            "hint: `WRITLN` is not a word of the language: did you mean WRITELN?"])
+
+    def test_a_place_of_another_line_is_not_used(self):
+        source = self.file("prog.pas", b"BEGIN\n  a := 1;\nEND.")
+        place = self.file("place.json", b'{"exit": 1, "code": 27, "line": 3, '
+                                        b'"found": {"line": 3, "column": 1, "text": "END"}}')
+        run = subprocess.run([sys.executable, EXPLAIN, "--source", source, "--place", place],
+                             input=PROMPT + cp866("(2): НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ\r\n"),
+                             capture_output=True, check=True)
+        self.assertEqual(run.stderr.decode("utf-8").split("\n")[:3],
+                         [f"{source}:2: НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ (unknown variable)", "    a := 1;", "    ^"])
+
 
 @unittest.skipUnless(os.environ.get("BUILD_DIR"), "needs BUILD_DIR with the compiler and tools")
 class RunCommand(unittest.TestCase):
@@ -88,7 +114,7 @@ class RunCommand(unittest.TestCase):
                                  capture_output=True, stdin=subprocess.DEVNULL)
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stderr.decode("utf-8").split("\n")[:3],
-                         [f"{source}:3: НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ (unknown variable)",
+                         [f"{source}:3:3: НЕИЗВЕСТНАЯ ПЕРЕМЕННАЯ (unknown variable), found `b`",
                           "    b := 1;", "    ^"])
 
 

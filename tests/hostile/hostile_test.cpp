@@ -15,6 +15,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/file_snapshot.h"
 #include "tests/support/whole_file.h"
 
 namespace fs = std::filesystem;
@@ -42,11 +44,27 @@ constexpr const char* kPrompt = "Input file name\r\n";
 constexpr const char* kEndDirective = "end Begin";
 // Far above any honest run, also in a sanitizer build; reaching it is a hang.
 constexpr auto kRunLimit = std::chrono::seconds(240);
+// For the cases that do next to nothing when all is well (a named pipe, a
+// device, a file that must be kept): a run still going after this hangs.
+constexpr auto kQuickLimit = std::chrono::seconds(10);
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers reserve terabytes of address space: no memory bound there.
+constexpr bool kMemoryBounds = false;
+#else
+constexpr bool kMemoryBounds = true;
+#endif
 constexpr uid_t kNobody = 65534;
 
+using tc::test_support::Snapshot;
+using tc::test_support::TemporaryFilesLeft;
 using tc::test_support::WriteFile;
-// The bytes of a file, empty when it cannot be read.
-std::string ReadFile(const fs::path& path) { return tc::test_support::ReadFileOrEmpty(path); }
+// The bytes of a regular file, empty when it cannot be read or is something
+// else (a named pipe is never opened: that would wait for a writer).
+std::string ReadFile(const fs::path& path) {
+  std::error_code ignored;
+  if (!fs::is_regular_file(path, ignored)) return {};
+  return tc::test_support::ReadFileOrEmpty(path);
+}
 
 // Texts of the diagnostics this file checks by code, in CP866.
 std::string Message(int code) {
@@ -108,6 +126,8 @@ struct Environment {
   // Runs in a private mount namespace with a tmpfs of this size mounted on
   // the current directory (which hides what setup put there).
   const char* small_disk = nullptr;
+  std::optional<rlim_t> memory_limit;  // largest address space, in bytes
+  std::chrono::seconds time_limit = kRunLimit;
 };
 
 struct RunResult {
@@ -135,7 +155,10 @@ class TempDir {
   ~TempDir() {
     std::error_code ignored;
     for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      // Only what lies here: a link to /dev/zero must not make the device executable.
+      if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) {
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      }
     }
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(path_, ignored);
@@ -183,6 +206,10 @@ RunResult RunIn(const std::string& binary, const fs::path& work, const fs::path&
       rlimit limit{*environment.file_limit, *environment.file_limit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
     }
+    if (environment.memory_limit && kMemoryBounds) {
+      rlimit limit{*environment.memory_limit, *environment.memory_limit};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+    }
     if (environment.as_unprivileged) DropPrivileges();
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -190,7 +217,7 @@ RunResult RunIn(const std::string& binary, const fs::path& work, const fs::path&
   close(in);
   close(out);
   close(err);
-  auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+  auto deadline = std::chrono::steady_clock::now() + environment.time_limit;
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -227,8 +254,8 @@ bool ParseReportLine(const std::string& text, long& line, std::string& message) 
 }
 
 // Checks that a run ended in the expected one of the defined outcomes.
-void ExpectOutcome(const RunResult& run, const Expected& expected) {
-  ASSERT_FALSE(run.timed_out) << "the run did not end within " << kRunLimit.count() << " s";
+void ExpectOutcome(const RunResult& run, const Expected& expected, bool listing_kept = false) {
+  ASSERT_FALSE(run.timed_out) << "the run did not end within its time limit";
   ASSERT_TRUE(run.exited) << "the run ended by signal " << run.signal << " ("
                           << strsignal(run.signal) << ")\nstderr: " << run.errors.substr(0, 2000);
   std::string after_prompt;
@@ -275,9 +302,15 @@ void ExpectOutcome(const RunResult& run, const Expected& expected) {
       EXPECT_NE(run.errors.find("I/O error"), std::string::npos)
           << "stderr: " << run.errors.substr(0, 300);
       EXPECT_FALSE(report) << "a report line beside an I/O error";
+      // Not even an earlier run's output may look like this run's.
+      EXPECT_TRUE(asm_text.size() < std::strlen(kEndDirective) ||
+                  asm_text.substr(asm_text.size() - std::strlen(kEndDirective)) != kEndDirective)
+          << "ExitAsm.asm looks complete after an I/O error";
       break;
   }
-  EXPECT_EQ(ReadFile(run.directory / "Error.lst"), "") << "Error.lst must stay empty";
+  if (!listing_kept) {
+    EXPECT_EQ(ReadFile(run.directory / "Error.lst"), "") << "Error.lst must stay empty";
+  }
 }
 
 // ---- Generated sources ----
@@ -328,7 +361,8 @@ std::string ManyIdentifiers(std::size_t count) {
 // the first use of one is reported on line 4.
 std::string ManyUndeclaredIdentifiers(std::size_t count) {
   std::string out = "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\n";
-  for (std::size_t i = 1; i <= count; ++i) out += "u" + std::to_string(i) + " := 1; ";
+  for (std::size_t i = 1; i <= count; ++i)
+    out.append("u").append(std::to_string(i)).append(" := 1; ");
   out += "\r\nEND.";
   return out;
 }
@@ -373,6 +407,9 @@ struct HostileCase {
   std::function<void(const RunResult&)> check;
   // Why a case cannot run here, or nothing when it can.
   std::function<std::optional<std::string>()> unavailable;
+  // Files (relative to the current directory of the run) whose bytes and
+  // kind the run must leave exactly as setup made them.
+  std::vector<std::string> kept;
 };
 
 std::string TypeSource(const fs::path& work, const std::string& source) {
@@ -383,10 +420,41 @@ std::string TypeSource(const fs::path& work, const std::string& source) {
 std::optional<std::string> Unprivileged();
 std::optional<std::string> FullDevice();
 std::optional<std::string> SmallDisk();
+std::optional<std::string> DeviceNodes();
+
+const char* const kSmallProgram = "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nWRITELN(a);\r\nEND.";
+
+// Writes the small program as "file" and gives "typed" to type.
+std::string TypeAs(const fs::path& work, const std::string& file, const std::string& typed) {
+  WriteFile(work / file, kSmallProgram);
+  return typed + "\n";
+}
+
+// A named pipe under "name" beside the source.
+std::string MakeFifo(const fs::path& work, const std::string& name) {
+  if (mkfifo((work / name).c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+  return TypeSource(work, kSmallProgram);
+}
+
+// After a run that replaced links or devices: the three fixed files are plain
+// files again.
+void ExpectRegularFixedFiles(const RunResult& run) {
+  for (const char* name : {"Error.lst", "Exit.txt", "ExitAsm.asm"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.directory / name))) << name;
+  }
+}
+
+// After a refusal before the prompt: nothing was asked.
+void ExpectNoPrompt(const RunResult& run) { EXPECT_EQ(run.console, "") << "the prompt was shown"; }
+
+const Environment kQuick{.time_limit = kQuickLimit};
+// Quick, and within 256 MB: an endless file must not be read whole.
+const Environment kQuickAndSmall{.memory_limit = 256 << 20, .time_limit = kQuickLimit};
 
 const Expected kSuccess{Kind::kSuccess};
 const Expected kIoError{Kind::kIoError};
 const Expected kEither{Kind::kSuccessOrDiagnostic};
+const Expected kNotFoundBeforeLine1{Kind::kDiagnostic, 1, 0};
 
 std::vector<HostileCase> Cases() {
   const std::string literal(100'000, 'q');
@@ -482,15 +550,6 @@ std::vector<HostileCase> Cases() {
          return name + "typed past the cut\n";
        },
        nullptr, kSuccess, kSuccess},
-      {"SourceIsTheTokenFile",
-       [](const fs::path& work) {
-         // The driver empties "Exit.txt" before it opens the source.
-         WriteFile(work / "Exit.txt", "BEGIN\r\nCLRSCR;\r\nEND.");
-         return std::string("Exit.txt\n");
-       },
-       nullptr,
-       {Kind::kDiagnostic, 3, 1},
-       {Kind::kDiagnostic, 3, 1}},
       {"EndlessSourceOfNulBytes",
        [](const fs::path&) { return std::string("/dev/zero\n"); },
        nullptr,
@@ -546,17 +605,6 @@ std::vector<HostileCase> Cases() {
          return TypeSource(work, "BEGIN\r\nCLRSCR;\r\nEND.");
        },
        nullptr, kIoError, kIoError},
-      {"DiskFullDuringPassThree",
-       [](const fs::path& work) {
-         fs::create_symlink("/dev/full", work / "ExitAsm.asm");
-         return TypeSource(work, "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nEND.");
-       },
-       nullptr,
-       kIoError,
-       kIoError,
-       {},
-       nullptr,
-       FullDevice},
       {"OutputIntoDevNull",
        [](const fs::path& work) {
          // The code is sized as it is written, so an output that keeps
@@ -613,6 +661,180 @@ std::vector<HostileCase> Cases() {
        kIoError,
        kIoError,
        {false, 1024}},
+      // ---- Slips with the three fixed files ----
+      // A source that is one of the fixed files, under any name, is refused
+      // before anything is written, and kept.
+      {.name = "SourceIsTheTokenFile",
+       .setup = [](const fs::path& work) { return TypeAs(work, "Exit.txt", "Exit.txt"); },
+       .console = kNotFoundBeforeLine1,
+       .dos = kNotFoundBeforeLine1,
+       .environment = kQuick,
+       .kept = {"Exit.txt"}},
+      {.name = "SourceIsTheOutputFile",
+       .setup = [](const fs::path& work) { return TypeAs(work, "ExitAsm.asm", "ExitAsm.asm"); },
+       .console = kNotFoundBeforeLine1,
+       .dos = kNotFoundBeforeLine1,
+       .environment = kQuick,
+       .kept = {"ExitAsm.asm"}},
+      {.name = "SourceIsTheListingFile",
+       .setup = [](const fs::path& work) { return TypeAs(work, "Error.lst", "Error.lst"); },
+       .console = kNotFoundBeforeLine1,
+       .dos = kNotFoundBeforeLine1,
+       .environment = kQuick,
+       .kept = {"Error.lst"}},
+      {.name = "SourceIsTheOutputFileByAnotherPath",
+       .setup =
+           [](const fs::path& work) { return TypeAs(work, "ExitAsm.asm", "../work/ExitAsm.asm"); },
+       .console = kNotFoundBeforeLine1,
+       .dos = kNotFoundBeforeLine1,
+       .environment = kQuick,
+       .kept = {"ExitAsm.asm"}},
+      {.name = "SourceIsAHardLinkOfTheOutputFile",
+       .setup =
+           [](const fs::path& work) {
+             std::string typed = TypeAs(work, "ExitAsm.asm", "prog.pas");
+             fs::create_hard_link(work / "ExitAsm.asm", work / "prog.pas");
+             return typed;
+           },
+       .console = kNotFoundBeforeLine1,
+       .dos = kNotFoundBeforeLine1,
+       .environment = kQuick,
+       .kept = {"ExitAsm.asm", "prog.pas"}},
+      // A fixed file that is a symbolic link is replaced by the new file;
+      // what it points to is left alone.
+      {.name = "ListingFileLinkedToNotes",
+       .setup =
+           [](const fs::path& work) {
+             WriteFile(work.parent_path() / "notes.txt", "my notes\n");
+             fs::create_symlink("../notes.txt", work / "Error.lst");
+             return TypeSource(work, kSmallProgram);
+           },
+       .console = kSuccess,
+       .dos = kSuccess,
+       .environment = kQuick,
+       .check = ExpectRegularFixedFiles,
+       .kept = {"../notes.txt", "source.pas"}},
+      {.name = "OutputLinkedToTheSource",
+       .setup =
+           [](const fs::path& work) {
+             fs::create_symlink("source.pas", work / "ExitAsm.asm");
+             return TypeSource(work, kSmallProgram);
+           },
+       .console = kSuccess,
+       .dos = kSuccess,
+       .environment = kQuick,
+       .check = ExpectRegularFixedFiles,
+       .kept = {"source.pas"}},
+      {.name = "TokenFileLinkedToAnEndlessDevice",
+       .setup =
+           [](const fs::path& work) {
+             fs::create_symlink("/dev/zero", work / "Exit.txt");
+             return TypeSource(work, kSmallProgram);
+           },
+       .console = kSuccess,
+       .dos = kSuccess,
+       .environment = kQuickAndSmall,
+       .check = ExpectRegularFixedFiles,
+       .kept = {"/dev/zero"}},
+      {.name = "OutputLinkedToAFullDevice",
+       .setup =
+           [](const fs::path& work) {
+             fs::create_symlink("/dev/full", work / "ExitAsm.asm");
+             return TypeSource(work, kSmallProgram);
+           },
+       .console = kSuccess,
+       .dos = kSuccess,
+       .environment = kQuick,
+       .check = ExpectRegularFixedFiles,
+       .unavailable = FullDevice,
+       .kept = {"/dev/full"}},
+      // A fixed name that holds a named pipe, a device or a directory is an
+      // I/O error at once, before the prompt, and stays as it is.
+      {.name = "OutputIsANamedPipe",
+       .setup = [](const fs::path& work) { return MakeFifo(work, "ExitAsm.asm"); },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = kQuick,
+       .check = ExpectNoPrompt,
+       .kept = {"ExitAsm.asm", "source.pas"}},
+      {.name = "TokenFileIsANamedPipe",
+       .setup = [](const fs::path& work) { return MakeFifo(work, "Exit.txt"); },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = kQuick,
+       .check = ExpectNoPrompt,
+       .kept = {"Exit.txt", "source.pas"}},
+      {.name = "ListingFileIsANamedPipe",
+       .setup = [](const fs::path& work) { return MakeFifo(work, "Error.lst"); },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = kQuick,
+       .check = ExpectNoPrompt,
+       .kept = {"Error.lst", "source.pas"}},
+      {.name = "OutputIsANullDeviceNode",
+       .setup =
+           [](const fs::path& work) {
+             if (mknod((work / "ExitAsm.asm").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+               throw std::runtime_error("mknod");
+             }
+             return TypeSource(work, kSmallProgram);
+           },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = kQuick,
+       .check = ExpectNoPrompt,
+       .unavailable = DeviceNodes,
+       .kept = {"ExitAsm.asm"}},
+      {.name = "OutputIsADirectoryWithFiles",
+       .setup =
+           [](const fs::path& work) {
+             fs::create_directory(work / "ExitAsm.asm");
+             WriteFile(work / "ExitAsm.asm" / "homework.txt", "keep me");
+             return TypeSource(work, kSmallProgram);
+           },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = kQuick,
+       .check = ExpectNoPrompt,
+       .kept = {"ExitAsm.asm"}},
+      // An I/O error leaves no ExitAsm.asm that looks complete, not even the
+      // one an earlier run left.
+      {.name = "FailedRunAfterASuccessfulOne",
+       .setup =
+           [](const fs::path& work) {
+             WriteFile(work / "ExitAsm.asm", std::string("; an earlier run\r\n") + kEndDirective);
+             return TypeSource(work, "VAR a: INTEGER;\r\nBEGIN\r\na := 1;\r\nEND.");
+           },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = {.file_limit = 1024, .time_limit = kQuickLimit}},
+      // A diagnostic before pass 3 leaves ExitAsm.asm empty, also when an
+      // earlier run left a complete one.
+      {.name = "DiagnosticAfterASuccessfulRun",
+       .setup =
+           [](const fs::path& work) {
+             WriteFile(work / "ExitAsm.asm", std::string("; an earlier run\r\n") + kEndDirective);
+             return TypeSource(work, "VAR a: INTEGER;\r\nBEGIN\r\na := 1 # 2;\r\nEND.");
+           },
+       .console = {Kind::kDiagnostic, 9, 3},
+       .dos = {Kind::kDiagnostic, 9, 3},
+       .environment = kQuick,
+       .check =
+           [](const RunResult& run) {
+             EXPECT_TRUE(fs::is_regular_file(run.directory / "ExitAsm.asm"));
+             EXPECT_EQ(ReadFile(run.directory / "ExitAsm.asm"), "");
+           }},
+      {.name = "NamedPipeBesideAnEarlierOutput",
+       .setup =
+           [](const fs::path& work) {
+             WriteFile(work / "ExitAsm.asm", std::string("; an earlier run\r\n") + kEndDirective);
+             return MakeFifo(work, "Exit.txt");
+           },
+       .console = kIoError,
+       .dos = kIoError,
+       .environment = kQuick,
+       .check = ExpectNoPrompt,
+       .kept = {"Exit.txt"}},
   };
 }
 
@@ -655,6 +877,15 @@ std::optional<std::string> SmallDisk() {
   return answer;
 }
 
+// Whether a device node can be made here (root, and a file system that
+// allows them).
+std::optional<std::string> DeviceNodes() {
+  TempDir probe;
+  fs::path node = probe.path() / "null";
+  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) return "cannot make device nodes";
+  return std::nullopt;
+}
+
 std::optional<std::string> FullDevice() {
   int fd = open("/dev/full", O_WRONLY);
   if (fd < 0) return "no /dev/full on this machine";
@@ -664,6 +895,9 @@ std::optional<std::string> FullDevice() {
   if (!full) return "/dev/full does not report a full device";
   return std::nullopt;
 }
+
+// A case is named by its name in test output, not by its bytes.
+void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
 
 class Hostile : public testing::TestWithParam<HostileCase> {};
 
@@ -686,8 +920,16 @@ TEST_P(Hostile, EndsInItsDefinedOutcome) {
     fs::create_directory(work);
     fs::permissions(dir.path(), fs::perms::all);
     std::string typed = hostile.setup ? hostile.setup(work) : TypeSource(work, source);
+    std::vector<std::string> before;
+    for (const std::string& kept : hostile.kept) before.push_back(Snapshot(work / kept));
     RunResult run = RunIn(build.binary, work, dir.path(), typed, hostile.environment);
-    ExpectOutcome(run, build.expected);
+    bool listing_kept = false;
+    for (std::size_t i = 0; i < hostile.kept.size(); ++i) {
+      EXPECT_EQ(Snapshot(work / hostile.kept[i]), before[i]) << hostile.kept[i] << " changed";
+      listing_kept = listing_kept || hostile.kept[i] == "Error.lst";
+    }
+    ExpectOutcome(run, build.expected, listing_kept);
+    EXPECT_EQ(TemporaryFilesLeft(work), "") << "temporary files left behind";
     if (hostile.check && std::string(build.name) == "console") hostile.check(run);
   }
 }
@@ -696,6 +938,129 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Hostile, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<HostileCase>& case_info) {
                            return std::string(case_info.param.name);
                          });
+
+// ---- Runs that meet in one directory, runs cut short ----
+
+// A compiler run started in "work", typing "typed"; its console and errors go
+// to files named after "tag" beside "work".
+pid_t StartIn(const std::string& binary, const fs::path& work, const std::string& typed,
+              const std::string& tag) {
+  fs::path side = work.parent_path();
+  WriteFile(side / (tag + ".in"), typed);
+  pid_t child = fork();
+  if (child == 0) {
+    int in = open((side / (tag + ".in")).c_str(), O_RDONLY);
+    int out = open((side / (tag + ".out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open((side / (tag + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || chdir(work.c_str()) != 0) _exit(125);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+// Waits for "child" until "deadline"; kills it past that. The wait status, or
+// nothing when it had to be killed.
+std::optional<int> WaitUntil(pid_t child, std::chrono::steady_clock::time_point deadline) {
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return status;
+}
+
+struct Compiled {
+  std::string tokens;
+  std::string assembly;
+};
+
+// One run of "source" alone in a fresh directory.
+Compiled CompileAlone(const std::string& source) {
+  TempDir dir;
+  fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  WriteFile(work / "source.pas", source);
+  RunResult run = RunIn(options.compiler, work, dir.path(), "source.pas\n", kQuick);
+  EXPECT_EQ(run.exit_code, 0) << run.console;
+  return {ReadFile(work / "Exit.txt"), ReadFile(work / "ExitAsm.asm")};
+}
+
+// Two students compiling different programs in one directory at once, over
+// and over: each run ends with its own result (or says I/O error), and the
+// files are always one run's whole result, never a mix or a part.
+TEST(SharedDirectory, ConcurrentRunsEachLeaveOneWholeResult) {
+  const std::string first =
+      "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 300) + "END.";
+  const std::string second = "VAR s: STRING;\r\nb: ARRAY[1..9] OF BYTE;\r\nBEGIN\r\n" +
+                             Repeat("s := \"hello\";\r\nWRITELN(s, b[3]);\r\n", 200) + "END.";
+  const Compiled expected[] = {CompileAlone(first), CompileAlone(second)};
+  ASSERT_NE(expected[0].assembly, expected[1].assembly);
+  TempDir dir;
+  fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  WriteFile(work / "first.pas", first);
+  WriteFile(work / "second.pas", second);
+  constexpr int kRounds = 60;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    auto deadline = std::chrono::steady_clock::now() + kQuickLimit;
+    pid_t runs[] = {StartIn(options.compiler, work, "first.pas\n", "first"),
+                    StartIn(options.compiler, work, "second.pas\n", "second")};
+    for (int i = 0; i < 2; ++i) {
+      std::optional<int> status = WaitUntil(runs[i], deadline);
+      ASSERT_TRUE(status) << "a run did not end within " << kQuickLimit.count() << " s";
+      ASSERT_TRUE(WIFEXITED(*status)) << "a run ended by signal " << WTERMSIG(*status);
+      std::string errors = ReadFile(dir.path() / (i == 0 ? "first.err" : "second.err"));
+      int code = WEXITSTATUS(*status);
+      EXPECT_TRUE(code == 0 || (code == 2 && errors.find("I/O error") != std::string::npos))
+          << "exit code " << code << ", stderr: " << errors;
+    }
+    std::string assembly = ReadFile(work / "ExitAsm.asm");
+    EXPECT_TRUE(assembly == expected[0].assembly || assembly == expected[1].assembly)
+        << "ExitAsm.asm is neither program's output (" << assembly.size() << " bytes)";
+    std::string tokens = ReadFile(work / "Exit.txt");
+    EXPECT_TRUE(tokens == expected[0].tokens || tokens == expected[1].tokens);
+    EXPECT_EQ(ReadFile(work / "Error.lst"), "");
+    EXPECT_EQ(TemporaryFilesLeft(work), "");
+    if (HasFailure()) break;
+  }
+}
+
+// Ctrl-C while a large output is being written: the run ends by the signal,
+// as before, and takes its temporary file with it.
+TEST(Interrupted, RunLeavesNoTemporaryFile) {
+  TempDir dir;
+  fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  WriteFile(work / "source.pas",
+            "VAR a: INTEGER;\r\nBEGIN\r\n" + Repeat("a := a + 1;\r\n", 400'000) + "END.");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  pid_t run = StartIn(options.compiler, work, "source.pas\n", "run");
+  bool interrupted = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (TemporaryFilesLeft(work).find("ExitAsm.asm") != std::string::npos) {
+      kill(run, SIGINT);
+      interrupted = true;
+      break;
+    }
+    int status = 0;
+    if (waitpid(run, &status, WNOHANG) != 0) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::optional<int> status = WaitUntil(run, deadline);
+  ASSERT_TRUE(status || !interrupted) << "the run did not end after SIGINT";
+  if (!interrupted) GTEST_SKIP() << "the run ended before its output file was seen";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT);
+  EXPECT_EQ(TemporaryFilesLeft(work), "");
+}
 
 }  // namespace
 

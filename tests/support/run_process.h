@@ -3,20 +3,35 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tc::test_support {
 
+// Bounds on one run: a run past its time is killed (a hang fails the test in
+// seconds, not at CI's timeout); a memory bound caps its address space.
+struct ProcessLimits {
+  std::chrono::milliseconds time{0};  // 0: none
+  rlim_t address_space = 0;           // bytes; 0: none
+};
+
+// What RunProcess gives for a run killed at its time limit.
+inline constexpr int kTimedOut = -2;
+
 // Runs `argv` in `dir` with standard input from `in` and standard output and
-// error into files. Returns the exit code, or -1 when it did not exit normally.
+// error into files. Returns the exit code, -1 when it did not exit normally,
+// or kTimedOut.
 inline int RunProcess(const std::vector<std::string>& argv, const std::filesystem::path& dir,
                       const std::filesystem::path& in, const std::filesystem::path& out,
-                      const std::filesystem::path& err) {
+                      const std::filesystem::path& err, const ProcessLimits& limits = {}) {
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -28,6 +43,10 @@ inline int RunProcess(const std::vector<std::string>& argv, const std::filesyste
     dup2(fd_in, 0);
     dup2(fd_out, 1);
     dup2(fd_err, 2);
+    if (limits.address_space != 0) {
+      const rlimit limit{limits.address_space, limits.address_space};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -35,7 +54,19 @@ inline int RunProcess(const std::vector<std::string>& argv, const std::filesyste
     _exit(127);
   }
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  if (limits.time.count() == 0) {
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limits.time;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return kTimedOut;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

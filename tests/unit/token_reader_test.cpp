@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "codegen/codegen.h"
+#include "declarations/declarations.h"
 #include "test_support.h"
 
 namespace tc {
@@ -146,6 +148,71 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"LastLineEndAfterAWord", "a\n", {1, 2}},
                     LinesCase{"NoTokens", "\n\n", {3}}),
     [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+
+// With its lexicon, the reader takes a code only when its list has that
+// entry: a code from anywhere else would index past a list's end.
+TEST(TokenReader, RefusesEveryCodeOutsideItsList) {
+  auto scanned =
+      testing_support::Scan("VAR a: INTEGER;\r\nBEGIN\r\na := 5;\r\nWRITE(\"x\");\r\nEND.");
+  ASSERT_FALSE(scanned.diagnostic);
+  struct Case {
+    const char* record;
+    bool taken;
+  };
+  for (const Case& c :
+       {Case{"I1", true}, Case{"C1", true}, Case{"L1", true}, Case{"S37", true}, Case{"R23", true},
+        Case{"I2", false}, Case{"I0", false}, Case{"I", false}, Case{"C2", false},
+        Case{"L2", false}, Case{"L999999999999999999999", false}, Case{"S38", false},
+        Case{"S0", false}, Case{"R24", false}, Case{"R", false}}) {
+    SCOPED_TRACE(c.record);
+    TokenReader reader;
+    std::string file = std::string("S1") + c.record;
+    reader.Open(InputFile(std::string_view(file)), scanned.lexicon);
+    Token token;
+    reader.Read(token);
+    if (c.taken) {
+      EXPECT_NO_THROW(reader.Read(token));
+    } else {
+      EXPECT_THROW(reader.Read(token), IoError);
+    }
+  }
+}
+
+// Passes 2 and 3 over token bytes that pass 1 never writes (records of every
+// class with codes in and past their lists, stray bytes): each run ends in a
+// diagnostic, an IoError or an output, and never reads past a list (which
+// the sanitizer build reports).
+TEST(TokenReader, PassesTwoAndThreeTakeAnyTokenBytes) {
+  auto scanned = testing_support::Scan(
+      "VAR a, b: INTEGER;\r\nc: ARRAY[1..3] OF BYTE;\r\nBEGIN\r\na := 5;\r\n"
+      "WRITE(\"x\", a);\r\nEND.");
+  ASSERT_FALSE(scanned.diagnostic);
+  const char kClasses[] = {'I', 'C', 'L', 'S', 'R', 'Q', '7', '\x1a'};
+  std::uint32_t state = 2024;
+  auto next = [&state](std::uint32_t below) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % below;
+  };
+  for (int run = 0; run < 3000; ++run) {
+    std::string tokens = "S6I1R4S7R3R22S1";  // VAR a: INTEGER; BEGIN
+    for (std::uint32_t i = 0, records = next(40); i < records; ++i) {
+      tokens += kClasses[next(sizeof kClasses)];
+      std::uint32_t code = next(4) == 0 ? next(100000) : next(40);
+      if (next(8) != 0) tokens += std::to_string(code);
+    }
+    if (next(2) == 0) tokens += "S2R2";  // END.
+    VariableTable variables;
+    MemoryConsole console("");
+    std::string assembly;
+    OutputFile out(&assembly);
+    try {
+      ReadDeclarations(InputFile(std::string_view(tokens)), scanned.lexicon, variables, console);
+      GenerateAssembly(scanned.lexicon, variables, out, InputFile(std::string_view(tokens)));
+    } catch (const Diagnostic&) {
+    } catch (const IoError&) {
+    }
+  }
+}
 
 TEST(TokenReader, CountsLineEndRecordsWithoutTokenLines) {
   auto scanned = testing_support::Scan("a\nb\r\nc");

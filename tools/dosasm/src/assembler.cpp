@@ -1,7 +1,5 @@
 #include "assembler.hpp"
 
-#include <algorithm>
-
 #include "builder.hpp"
 #include "layout.hpp"
 #include "resolver.hpp"
@@ -14,8 +12,7 @@ Assembly assemble(std::string_view text) {
   resolveOperands(result.program, result.diagnostics);
   layOutProgram(result.program, result.diagnostics, result.diagnostics.empty());
   if (result.diagnostics.empty()) buildExecutable(result.program, result.exe, result.diagnostics);
-  std::stable_sort(result.diagnostics.begin(), result.diagnostics.end(),
-                   [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+  result.diagnostics.settle();
   return result;
 }
 

@@ -12,20 +12,29 @@ namespace {
 
 constexpr uint64_t kSegmentLimit = 65536;
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-  if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
+// The lines of a text one at a time, without their line ends, up to a Ctrl-Z.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text.substr(0, text.find('\x1a'))) {}
+  // The next line; false after the last one (a text always has at least one).
+  bool next(std::string_view& line) {
+    if (done_) return false;
+    size_t end = text_.find('\n', start_);
+    if (end == std::string_view::npos) {
+      end = text_.size();
+      done_ = true;
+    }
+    line = text_.substr(start_, end - start_);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
+    start_ = end + 1;
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::string_view text_;
+  size_t start_ = 0;
+  bool done_ = false;
+};
 
 // "Title  text" carries free text that need not be tokens.
 bool isTitleLine(std::string_view line) {
@@ -49,7 +58,8 @@ class Builder {
     program_.assumes.emplace_back();
   }
 
-  // Returns false once the end directive has been read.
+  // Returns false once the end directive has been read, or once a segment has passed
+  // 65536 bytes.
   bool processLine(std::string_view text, int line) {
     line_ = line;
     if (isTitleLine(text)) return true;
@@ -57,8 +67,11 @@ class Builder {
     if (!lex.error.empty()) return error(lex.error), true;
     StatementParse parse = parseStatement(lex.tokens);
     if (!parse.error.empty()) return error(parse.error), true;
-    return processStatement(parse.statement);
+    return processStatement(parse.statement) && !tooLarge_;
   }
+
+  // Whether the lines stopped at a segment too large: nothing after it was read.
+  bool stoppedTooLarge() const { return tooLarge_; }
 
   void finish(int lastLine) {
     line_ = program_.endLine != 0 ? program_.endLine : lastLine;
@@ -223,7 +236,7 @@ class Builder {
     item.line = line_;
     item.bytes = std::move(parse.bytes);
     item.initialized = parse.initialized;
-    program_.segments[segment_].items.push_back(std::move(item));
+    addItem(std::move(item));
   }
 
   void instruction(const Statement& s) {
@@ -241,7 +254,24 @@ class Builder {
       if (!parse.error.empty()) return error(parse.error);
       in.syntax.push_back(std::move(parse.operand));
     }
-    program_.segments[segment_].items.push_back(std::move(item));
+    addItem(std::move(item));
+  }
+
+  // Adds an item to the open segment, counting the least it can take: its data bytes, or
+  // one byte for an instruction. A segment whose least size passes 65536 bytes is too
+  // large whatever the instructions turn out to be; the run stops there, before it holds
+  // more than a segment's worth of items.
+  void addItem(Item item) {
+    Segment& segment = program_.segments[segment_];
+    leastSize_.resize(program_.segments.size(), 0);
+    uint64_t& least = leastSize_[segment_];
+    least += item.isInstruction ? 1 : item.bytes.size();
+    segment.items.push_back(std::move(item));
+    if (least > kSegmentLimit) {
+      error("segment " + segment.name + " is larger than 65536 bytes");
+      segment.tooLarge = true;
+      tooLarge_ = true;
+    }
   }
 
   void end(const Statement& s) {
@@ -273,19 +303,22 @@ class Builder {
   int line_ = 0;
   int segment_ = -1;
   std::vector<OpenProc> procs_;
+  std::vector<uint64_t> leastSize_;  // by segment: the fewest bytes its items can take
+  bool tooLarge_ = false;
 };
 
 }  // namespace
 
 void buildProgram(std::string_view text, Program& program, Diagnostics& diagnostics) {
   Builder builder(program, diagnostics);
-  const auto lines = splitLines(text);
+  LineCursor lines(text);
+  std::string_view content;
   int line = 0;
-  for (const auto& content : lines) {
+  while (lines.next(content)) {
     ++line;
     if (!builder.processLine(content, line)) break;
   }
-  builder.finish(line);
+  if (!builder.stoppedTooLarge()) builder.finish(line);
 }
 
 }  // namespace dosasm

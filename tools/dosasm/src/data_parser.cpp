@@ -146,6 +146,8 @@ void emit(const std::vector<DataNode>& nodes, int unitSize, DataParse& out) {
         out.initialized = true;
         break;
       case DataNode::Kind::Dup:
+        // A dup of nothing stays nothing however large its count: not one turn is taken.
+        if (sizeOf(node.children, unitSize, 1) == 0) break;
         for (int64_t i = 0; i < node.value; ++i) emit(node.children, unitSize, out);
         break;
     }

@@ -38,7 +38,7 @@ void chooseJumpSize(Instruction& in, const Program& program, int segment, size_t
 void placeItems(Program& program, int segmentIndex, Diagnostics& diagnostics) {
   Segment& segment = program.segments[segmentIndex];
   uint32_t here = 0;
-  bool tooLarge = false;
+  bool tooLarge = segment.tooLarge;
   for (size_t i = 0; i < segment.items.size(); ++i) {
     Item& item = segment.items[i];
     item.offset = here;

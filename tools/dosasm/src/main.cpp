@@ -1,12 +1,12 @@
 // dosasm FILE.asm [-o FILE.exe]: assembles the compiler's output into a DOS executable.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "assembler.hpp"
+#include "support/disk_files.h"
 
 namespace {
 
@@ -22,6 +22,14 @@ const char kUsage[] =
     "\n"
     "exit code: 0 assembled, 1 a line it does not support (reported as\n"
     "  FILE.asm(line): error: ...), 2 bad command line or file\n";
+
+constexpr int kAssembled = 0;
+constexpr int kRefused = 1;
+constexpr int kFileError = 2;
+
+// The largest source read: far more than any program whose segments fit in 64 KB
+// (the compiler's largest such output is a few megabytes), far less than memory.
+constexpr std::size_t kMaxSource = 16u << 20;
 
 struct Arguments {
   std::string input;
@@ -46,6 +54,55 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
   return true;
 }
 
+// Whether writing "output" would replace the source itself (the same file under any
+// name, or a link to it).
+bool outputIsTheSource(const std::string& input, const std::string& output) {
+  tc::FileIdentity source;
+  tc::FileIdentity entry;
+  if (!tc::IdentityOfEntry(input, source)) return false;
+  std::error_code error;
+  const auto canonicalInput = std::filesystem::weakly_canonical(input, error);
+  if (!error && canonicalInput == std::filesystem::weakly_canonical(output, error) && !error) {
+    return true;
+  }
+  if (tc::IdentityOfEntry(output, entry) && entry == source) return true;
+  return std::filesystem::exists(output, error) &&
+         std::filesystem::equivalent(input, output, error) && !error;
+}
+
+// Writes the executable under a temporary name beside "output" and renames it into
+// place: whatever was there stays until the new file is whole.
+void writeExecutable(const std::string& output, const std::vector<uint8_t>& bytes) {
+  tc::ReplaceFile(output, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void printDiagnostics(const std::string& input, const dosasm::Diagnostics& diagnostics) {
+  for (const auto& d : diagnostics) {
+    std::cerr << input << "(" << d.line << "): error: " << d.message << "\n";
+  }
+  if (diagnostics.more() != 0) {
+    std::cerr << "... " << diagnostics.more() << " more error"
+              << (diagnostics.more() == 1 ? "" : "s") << "\n";
+  }
+}
+
+int assembleFile(const Arguments& args) {
+  if (outputIsTheSource(args.input, args.output)) {
+    std::cerr << "dosasm: the output " << args.output
+              << " would replace the source; name another with -o FILE.exe\n";
+    return kFileError;
+  }
+  tc::CheckReplaceable(args.output);
+  const std::string text = tc::ReadRegularFile(args.input, kMaxSource);
+  const dosasm::Assembly result = dosasm::assemble(text);
+  if (!result.ok()) {
+    printDiagnostics(args.input, result.diagnostics);
+    return kRefused;
+  }
+  writeExecutable(args.output, result.exe.file);
+  return kAssembled;
+}
+
 }  // namespace
 
 constexpr const char* kVersion = "1.0";
@@ -53,37 +110,24 @@ constexpr const char* kVersion = "1.0";
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
     std::cout << kUsage;
-    return 0;
+    return kAssembled;
   }
   if (argc == 2 && std::string(argv[1]) == "--version") {
     std::cout << "dosasm " << kVersion << "\n";
-    return 0;
+    return kAssembled;
   }
   Arguments args;
   if (!parseArguments(argc, argv, args)) {
     std::cerr << kUsage;
-    return 2;
+    return kFileError;
   }
-  std::ifstream in(args.input, std::ios::binary);
-  if (!in) {
-    std::cerr << "dosasm: cannot open " << args.input << "\n";
-    return 2;
+  try {
+    return assembleFile(args);
+  } catch (const tc::IoError& error) {
+    std::cerr << "dosasm: " << error.message << "\n";
+    return kFileError;
+  } catch (const std::exception& error) {
+    std::cerr << "dosasm: " << error.what() << "\n";
+    return kFileError;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const dosasm::Assembly result = dosasm::assemble(text);
-  if (!result.ok()) {
-    for (const auto& d : result.diagnostics) {
-      std::cerr << args.input << "(" << d.line << "): error: " << d.message << "\n";
-    }
-    std::filesystem::remove(args.output);  // no stale executable stays behind
-    return 1;
-  }
-  std::ofstream out(args.output, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(result.exe.file.data()),
-            static_cast<std::streamsize>(result.exe.file.size()));
-  if (!out.flush()) {
-    std::cerr << "dosasm: cannot write " << args.output << "\n";
-    return 2;
-  }
-  return 0;
 }

@@ -71,8 +71,9 @@ struct Segment {
   bool isStack = false;
   uint32_t alignment = 16;
   std::vector<Item> items;
-  uint32_t size = 0;   // after layout
-  uint32_t start = 0;  // offset in the load image, after layout
+  uint32_t size = 0;      // after layout
+  uint32_t start = 0;     // offset in the load image, after layout
+  bool tooLarge = false;  // already reported as larger than 65536 bytes
   std::vector<SegmentFixup> fixups;
 };
 
@@ -104,6 +105,29 @@ struct Diagnostic {
   std::string message;
 };
 
-using Diagnostics = std::vector<Diagnostic>;
+// The errors of one run, in line order (errors of one line in the order they were found):
+// the first kKept of them, and how many more there were. However many lines are faulty,
+// what is kept stays small.
+class Diagnostics {
+ public:
+  static constexpr size_t kKept = 20;
+
+  void push_back(Diagnostic diagnostic);
+  // Sorts by line and keeps the first kKept; called when the passes are done.
+  void settle();
+
+  bool empty() const { return kept_.empty(); }
+  size_t size() const { return kept_.size(); }
+  const Diagnostic& operator[](size_t i) const { return kept_[i]; }
+  const Diagnostic& front() const { return kept_.front(); }
+  std::vector<Diagnostic>::const_iterator begin() const { return kept_.begin(); }
+  std::vector<Diagnostic>::const_iterator end() const { return kept_.end(); }
+  // Errors found beyond those kept.
+  uint64_t more() const { return more_; }
+
+ private:
+  std::vector<Diagnostic> kept_;
+  uint64_t more_ = 0;
+};
 
 }  // namespace dosasm

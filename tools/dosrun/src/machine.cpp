@@ -2,8 +2,12 @@
 
 #include <unicorn/unicorn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+
+#include "decode.hpp"
+#include "watchdog.hpp"
 
 namespace dosrun {
 namespace {
@@ -14,7 +18,25 @@ std::string Hex(unsigned value, int digits) {
   return text;
 }
 
+std::string HexBytes(const uint8_t* bytes, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i) text += ' ';
+    text += Hex(bytes[i], 2);
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string TimeLimitMessage(uint64_t limit_ms) {
+  const uint64_t seconds = limit_ms / 1000;
+  const std::string limit = seconds * 1000 == limit_ms ? std::to_string(seconds) + " s"
+                                                       : std::to_string(limit_ms) + " ms";
+  return "stopped after " + limit +
+         " without ending (a FOR whose counter is changed inside its block never ends); "
+         "--time-limit 0 runs it to the end";
+}
 
 int ExitCodeOf(Stop stop, int program_code) {
   switch (stop) {
@@ -25,6 +47,7 @@ int ExitCodeOf(Stop stop, int program_code) {
     case Stop::kInvalidInstruction:
       return 4;
     case Stop::kStepLimit:
+    case Stop::kTimeLimit:
       return 5;
     case Stop::kDivisionByZero:
       return 6;
@@ -32,6 +55,10 @@ int ExitCodeOf(Stop stop, int program_code) {
       return 7;
     case Stop::kInterrupted:
       return 130;
+    case Stop::kOutputFailed:
+      return 8;
+    case Stop::kBadInput:
+      return 2;
   }
   return 1;
 }
@@ -43,7 +70,7 @@ struct MachineHooks {
   static uint32_t PortIn(uc_engine*, uint32_t port, int, void* self) {
     auto* m = static_cast<Machine*>(self);
     m->ReadRegisters();
-    m->served_ip_ = m->Reg(UC_X86_REG_IP);
+    m->served_ip_ = m->PortInstruction();
     m->Halt(Stop::kUnsupported,
             "port input (IN from port " + Hex(port, 4) + "h) is not emulated, at " + m->Where());
     return 0;
@@ -51,13 +78,24 @@ struct MachineHooks {
   static void PortOut(uc_engine*, uint32_t port, int, uint32_t, void* self) {
     auto* m = static_cast<Machine*>(self);
     m->ReadRegisters();
-    m->served_ip_ = m->Reg(UC_X86_REG_IP);
+    m->served_ip_ = m->PortInstruction();
     m->Halt(Stop::kUnsupported,
             "port output (OUT to port " + Hex(port, 4) + "h) is not emulated, at " + m->Where());
   }
-  static void Block(uc_engine*, uint64_t, uint32_t, void* self) {
+  // The emulator fetches the code it translates through here (the memory is
+  // mapped without the right to execute, so that each fetch asks).
+  static bool Fetch(uc_engine*, int, uint64_t address, int, int64_t, void* self) {
+    return static_cast<Machine*>(self)->CheckCode(address);
+  }
+  // Counts the instructions of a run with a step limit and stops it before
+  // the first one past the limit.
+  static void Step(uc_engine*, uint64_t address, uint32_t, void* self) {
     auto* m = static_cast<Machine*>(self);
-    if ((++m->blocks_ & 0x3FF) == 0 && !m->stopped_ && m->pulse_) m->pulse_();
+    if (++m->steps_ <= m->limits_.max_steps || m->stopped_) return;
+    m->ReadRegisters();
+    m->served_ip_ = m->OffsetOfLinear(address);
+    m->Halt(Stop::kStepLimit, "step limit reached: " + std::to_string(m->limits_.max_steps) +
+                                  " instructions executed, stopped at " + m->Where());
   }
 };
 
@@ -72,10 +110,13 @@ Machine::Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> ou
   if (uc_open(UC_ARCH_X86, UC_MODE_16, &uc_) != UC_ERR_OK) {
     throw std::runtime_error("the Unicorn CPU emulator could not start");
   }
-  if (uc_mem_map_ptr(uc_, 0, kMemoryBytes, UC_PROT_ALL, memory_.data()) != UC_ERR_OK) {
+  if (uc_mem_map_ptr(uc_, 0, kMemoryBytes, UC_PROT_READ | UC_PROT_WRITE, memory_.data()) !=
+      UC_ERR_OK) {
     throw std::runtime_error("the Unicorn CPU emulator could not map memory");
   }
   uc_hook hook;
+  uc_hook_add(uc_, &hook, UC_HOOK_MEM_FETCH_PROT, reinterpret_cast<void*>(&MachineHooks::Fetch),
+              this, 1, 0);
   uc_hook_add(uc_, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&MachineHooks::Interrupt), this, 1,
               0);
   uc_hook_add(uc_, &hook, UC_HOOK_INSN, reinterpret_cast<void*>(&MachineHooks::PortIn), this, 1, 0,
@@ -84,12 +125,75 @@ Machine::Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> ou
               UC_X86_INS_OUT);
 }
 
-void Machine::SetPulse(std::function<void()> pulse) {
-  const bool hooked = static_cast<bool>(pulse_);
-  pulse_ = std::move(pulse);
-  if (hooked || !pulse_) return;
+void Machine::SetPulse(std::function<void()> pulse) { pulse_ = std::move(pulse); }
+
+// Only a run with a step limit has a hook on every instruction.
+void Machine::CountSteps() {
+  if (step_hooked_) return;
+  step_hooked_ = true;
   uc_hook hook;
-  uc_hook_add(uc_, &hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&MachineHooks::Block), this, 1, 0);
+  uc_hook_add(uc_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&MachineHooks::Step), this, 1, 0);
+}
+
+// Called for each byte the emulator fetches to translate. A fetch outside
+// the stretch looked at last starts a new block of code: its straight line
+// of instructions, up to the first jump, is checked for an encoding that
+// would make the emulator abort.
+bool Machine::CheckCode(uint64_t address) {
+  if (address >= checked_from_ && address < checked_to_) return true;
+  constexpr int kMostInstructions = 256;
+  uint64_t at = address;
+  for (int n = 0; n < kMostInstructions && at < kMemoryBytes; ++n) {
+    const uint8_t* code = memory_.data() + at;
+    const size_t available = static_cast<size_t>(kMemoryBytes - at);
+    const std::string aborts = EmulatorAbortsOn(code, available);
+    if (!aborts.empty()) {
+      ReadRegisters();
+      served_ip_ = OffsetOfLinear(at);
+      Halt(Stop::kInvalidInstruction,
+           "invalid instruction at " + Where() + ": " + aborts + " (bytes " +
+               HexBytes(code, std::min<int>(4, static_cast<int>(available))) +
+               "), which the CPU emulator cannot run");
+      return false;
+    }
+    const Decoded d = DecodeInstruction(code, available);
+    if (d.length == 0) break;
+    at += static_cast<uint64_t>(d.length);
+    if (d.ends_block) break;
+  }
+  checked_from_ = address;
+  checked_to_ = std::max<uint64_t>(at, address + 1);
+  return true;
+}
+
+// A port hook finds in IP either the linear address of the IN or OUT (when
+// a hook on every instruction keeps IP up to date, with --max-steps) or the
+// offset where its block of code began: the first IN or OUT from there is
+// the instruction.
+uint16_t Machine::PortInstruction() const {
+  const uint32_t segment = static_cast<uint32_t>(Reg(UC_X86_REG_CS)) * 16;
+  auto is_port_io = [&](uint16_t ip) {
+    const uint32_t at = segment + ip;
+    return DecodeInstruction(memory_.data() + at, kMemoryBytes - at).port_io;
+  };
+  uint64_t read = 0;
+  uc_reg_read(uc_, UC_X86_REG_EIP, &read);
+  read &= 0xFFFFFFFF;
+  if (read >= segment && is_port_io(OffsetOfLinear(read))) return OffsetOfLinear(read);
+  const auto start = static_cast<uint16_t>(read);
+  uint16_t ip = start;
+  for (int n = 0; n < 256; ++n) {
+    const uint32_t at = segment + ip;
+    const Decoded d = DecodeInstruction(memory_.data() + at, kMemoryBytes - at);
+    if (d.port_io) return ip;
+    if (d.length == 0) break;
+    ip = static_cast<uint16_t>(ip + d.length);
+  }
+  return start;
+}
+
+uint16_t Machine::OffsetOfLinear(uint64_t linear) const {
+  return static_cast<uint16_t>(linear - static_cast<uint64_t>(Reg(UC_X86_REG_CS)) * 16);
 }
 
 Machine::~Machine() {
@@ -174,8 +278,21 @@ void Machine::SetHigh(int id, uint8_t value) {
   SetReg(id, static_cast<uint16_t>((Reg(id) & 0x00FF) | (value << 8)));
 }
 
+namespace {
+
+uint16_t LoadSegmentFor(uint16_t code_segment) {
+  constexpr unsigned kPageParagraphs = 4096 / 16;
+  const unsigned lowest = Machine::kLowestPsp + 0x10u;
+  const unsigned misalign = (lowest + code_segment) % kPageParagraphs;
+  return static_cast<uint16_t>(lowest + (kPageParagraphs - misalign) % kPageParagraphs);
+}
+
+}  // namespace
+
 bool Machine::Load(const MzImage& image, std::string& error) {
-  const uint32_t base = static_cast<uint32_t>(kLoadSegment) * 16;
+  load_segment_ = LoadSegmentFor(image.cs);
+  const uint16_t psp_segment = static_cast<uint16_t>(load_segment_ - 0x10);
+  const uint32_t base = static_cast<uint32_t>(load_segment_) * 16;
   const uint32_t top = 0xA0000;  // conventional memory ends below the video window
   const uint64_t needed = image.module.size() + static_cast<uint64_t>(image.min_alloc) * 16;
   if (base + needed > top) {
@@ -187,13 +304,13 @@ bool Machine::Load(const MzImage& image, std::string& error) {
   for (const Relocation& r : image.relocations) {
     const uint32_t at = base + static_cast<uint32_t>(r.segment) * 16 + r.offset;
     const uint16_t word = static_cast<uint16_t>(memory_[at] | (memory_[at + 1] << 8));
-    const uint16_t fixed = static_cast<uint16_t>(word + kLoadSegment);
+    const uint16_t fixed = static_cast<uint16_t>(word + load_segment_);
     memory_[at] = static_cast<uint8_t>(fixed);
     memory_[at + 1] = static_cast<uint8_t>(fixed >> 8);
   }
   // The program segment prefix: INT 20h at its start, the end of memory, and
   // an empty command tail.
-  uint8_t* psp = memory_.data() + static_cast<uint32_t>(kPspSegment) * 16;
+  uint8_t* psp = memory_.data() + static_cast<uint32_t>(psp_segment) * 16;
   psp[0] = 0xCD;
   psp[1] = 0x20;
   psp[2] = 0x00;
@@ -201,12 +318,12 @@ bool Machine::Load(const MzImage& image, std::string& error) {
   psp[0x80] = 0;
   psp[0x81] = 0x0D;
 
-  entry_cs_ = static_cast<uint16_t>(image.cs + kLoadSegment);
+  entry_cs_ = static_cast<uint16_t>(image.cs + load_segment_);
   entry_ip_ = image.ip;
-  SetReg(UC_X86_REG_SS, static_cast<uint16_t>(image.ss + kLoadSegment));
+  SetReg(UC_X86_REG_SS, static_cast<uint16_t>(image.ss + load_segment_));
   SetReg(UC_X86_REG_SP, image.sp);
-  SetReg(UC_X86_REG_DS, kPspSegment);
-  SetReg(UC_X86_REG_ES, kPspSegment);
+  SetReg(UC_X86_REG_DS, psp_segment);
+  SetReg(UC_X86_REG_ES, psp_segment);
   SetReg(UC_X86_REG_CS, entry_cs_);
   SetReg(UC_X86_REG_IP, entry_ip_);
   for (int id : {UC_X86_REG_AX, UC_X86_REG_BX, UC_X86_REG_CX, UC_X86_REG_DX, UC_X86_REG_SI,
@@ -313,7 +430,9 @@ void Machine::Dos() {
       // flush of the keyboard buffer discards none of them.
       if (flush_) flush_();
       uint8_t key = 13;
+      if (watchdog_) watchdog_->Pause();
       const std::optional<uint8_t> next = keys_.Next();
+      if (watchdog_) watchdog_->Resume();
       if (stopped_) return;  // ended while the key was awaited (Ctrl-C, the window closed)
       if (next) {
         key = *next;
@@ -376,34 +495,52 @@ Outcome Machine::Run(const Limits& limits) {
   stopped_ = false;
   outcome_ = Outcome{};
   reads_after_end_ = 0;
-  const uint64_t begin = static_cast<uint64_t>(entry_cs_) * 16 + entry_ip_;
-  const uc_err err = uc_emu_start(uc_, begin, ~uint64_t{0}, 0, limits.max_steps);
+  steps_ = 0;
+  if (limits.max_steps != 0) CountSteps();
+  const auto pulse_interval = pulse_ ? std::chrono::milliseconds(33) : std::chrono::milliseconds(0);
+  Watchdog watchdog([this] { uc_emu_stop(uc_); }, pulse_interval,
+                    std::chrono::milliseconds(limits.time_limit_ms));
+  watchdog_ = &watchdog;
+  const int err = Emulate(watchdog);
+  watchdog_ = nullptr;
   if (flush_) flush_();
   if (stopped_) return outcome_;
+  return EndOfEmulation(err, limits, watchdog.Expired());
+}
+
+// Runs the program from its entry until it ends, an error or a limit stops
+// it; a stop for a pulse calls the pulse and goes on where it stopped.
+int Machine::Emulate(Watchdog& watchdog) {
+  uint64_t begin = static_cast<uint64_t>(entry_cs_) * 16 + entry_ip_;
+  for (;;) {
+    const uc_err err = uc_emu_start(uc_, begin, ~uint64_t{0}, 0, 0);
+    if (stopped_ || err != UC_ERR_OK || watchdog.Expired()) return err;
+    if (!watchdog.TakePulse()) return err;  // it stopped by itself: HLT
+    pulse_();
+    if (stopped_) return UC_ERR_OK;
+    ReadRegisters();
+    begin = static_cast<uint64_t>(Reg(UC_X86_REG_CS)) * 16 + Reg(UC_X86_REG_IP);
+  }
+}
+
+Outcome Machine::EndOfEmulation(int err, const Limits& limits, bool expired) {
   ReadRegisters();
   served_ip_ = Reg(UC_X86_REG_IP);
   const uint32_t at = static_cast<uint32_t>(Reg(UC_X86_REG_CS)) * 16;
   if (err == UC_ERR_INSN_INVALID) {
-    std::string bytes;
-    for (uint16_t i = 0; i < 4; ++i) {
-      if (i) bytes += ' ';
-      bytes += Hex(memory_[at + static_cast<uint16_t>(served_ip_ + i)], 2);
-    }
     return {Stop::kInvalidInstruction, 0,
-            "invalid instruction at " + Where() + " (bytes " + bytes + ")"};
+            "invalid instruction at " + Where() + " (bytes " +
+                HexBytes(memory_.data() + at + served_ip_, 4) + ")"};
   }
   if (err != UC_ERR_OK) {
     return {Stop::kInvalidInstruction, 0,
-            std::string("CPU error at ") + Where() + ": " + uc_strerror(err)};
+            std::string("CPU error at ") + Where() + ": " + uc_strerror(static_cast<uc_err>(err))};
   }
-  if (served_ip_ >= 1 && memory_[at + static_cast<uint16_t>(served_ip_ - 1)] == 0xF4) {
-    served_ip_ = static_cast<uint16_t>(served_ip_ - 1);
-    return {Stop::kInvalidInstruction, 0,
-            "HLT at " + Where() + ": the CPU would wait for a hardware interrupt forever"};
-  }
-  return {Stop::kStepLimit, 0,
-          "step limit reached: " + std::to_string(limits.max_steps) +
-              " instructions executed, stopped at " + Where()};
+  if (expired) return {Stop::kTimeLimit, 0, TimeLimitMessage(limits.time_limit_ms)};
+  // Nothing else ends the emulation by itself: the CPU halted, IP is past the HLT.
+  served_ip_ = static_cast<uint16_t>(served_ip_ - 1);
+  return {Stop::kInvalidInstruction, 0,
+          "HLT at " + Where() + ": the CPU would wait for a hardware interrupt forever"};
 }
 
 }  // namespace dosrun

@@ -23,21 +23,31 @@ struct uc_struct;
 
 namespace dosrun {
 
+class Watchdog;
+
 // Why a run ended. Each has its own exit code of the `dosrun` command.
 enum class Stop {
   kExited,              // the program ended through DOS; its return code is the exit code
   kUnsupported,         // an interrupt or a service function that is not provided
   kInvalidInstruction,  // the CPU met an undefined opcode or another CPU error
   kStepLimit,           // the instruction limit was reached
+  kTimeLimit,           // the run time limit was reached
   kDivisionByZero,      // divide error, INT 0
   kKeysExhausted,       // the program kept reading keys long after the input ended
   kInterrupted,         // ended from outside: Ctrl-C, or the window was closed
+  kOutputFailed,        // the program's output could not be written
+  kBadInput,            // the typed input cannot be given as keys (no CP866 form)
 };
 
 int ExitCodeOf(Stop stop, int program_code);
 
+// What a run stopped by its time limit says.
+std::string TimeLimitMessage(uint64_t limit_ms);
+
+// No limit by default: a program runs until it ends or is ended from outside.
 struct Limits {
-  uint64_t max_steps = 200'000'000;     // instructions
+  uint64_t max_steps = 0;               // instructions, exact and repeatable; 0 for none
+  uint64_t time_limit_ms = 0;           // run time, key waits not counted; 0 for none
   uint32_t max_reads_after_end = 1000;  // key reads answered with Enter after the input ended
 };
 
@@ -49,8 +59,9 @@ struct Outcome {
 
 class Machine {
  public:
-  static constexpr uint16_t kPspSegment = 0x0800;
-  static constexpr uint16_t kLoadSegment = kPspSegment + 0x10;
+  // The lowest segment of the PSP; the program goes at or above it, placed so
+  // that its code segment starts a 4 KB page (see Load).
+  static constexpr uint16_t kLowestPsp = 0x0800;
   static constexpr uint32_t kMemoryBytes = 0x110000;  // 1 MiB and the area above it
 
   // `output` receives every byte the program prints, echoed keys included;
@@ -63,15 +74,22 @@ class Machine {
 
   // Places the program after its PSP, applies the relocations and sets the
   // registers as DOS does. Returns false with a reason when it does not fit.
+  // The load segment is the lowest one from kLowestPsp + 10h on at which the
+  // code segment starts a 4 KB page: the emulator translates code a page at
+  // a time and drops a page's translations on every write into it, so
+  // variables and stack kept off the code's pages make the program run
+  // several times faster. DOS gives no fixed load address either.
   bool Load(const MzImage& image, std::string& error);
+  uint16_t LoadSegment() const { return load_segment_; }
 
   Outcome Run(const Limits& limits);
 
-  // `pulse` is called every 1024 blocks of instructions while the
-  // program runs, so that a live screen can follow it; none by default.
+  // `pulse` is called about every 33 ms while the program runs, so that a
+  // live screen can follow it; none by default.
   void SetPulse(std::function<void()> pulse);
-  // Ends the run from outside (from the pulse or while a key is awaited) with
-  // Stop::kInterrupted and `why` as its message.
+  // Ends the run from outside (from the pulse, from the output or while a key
+  // is awaited) with `stop` and `why` as its message.
+  void End(Stop stop, std::string why) { Halt(stop, std::move(why)); }
   void Cancel(std::string why) { Halt(Stop::kInterrupted, std::move(why)); }
 
   const Video& Screen() const { return video_; }
@@ -83,6 +101,14 @@ class Machine {
   void Dos();
   void Bios();
   void Halt(Stop stop, std::string message);
+  int Emulate(Watchdog& watchdog);  // the emulator's last uc_err
+  Outcome EndOfEmulation(int err, const Limits& limits, bool expired);
+  void CountSteps();
+  bool CheckCode(uint64_t address);
+  uint16_t PortInstruction() const;
+  // The offset in CS of a program counter that the emulator reports as a
+  // linear address (in the instruction and port hooks).
+  uint16_t OffsetOfLinear(uint64_t linear) const;
   std::string Where() const;  // CS:IP of the instruction being served
   uint16_t Reg(int id) const;
   void SetReg(int id, uint16_t value);
@@ -100,10 +126,14 @@ class Machine {
   std::function<void(const uint8_t*, size_t)> output_;
   std::function<void()> flush_;
   std::function<void()> pulse_;
-  uint32_t blocks_ = 0;
+  uint64_t checked_from_ = 0, checked_to_ = 0;  // the code looked at last
+  bool step_hooked_ = false;
+  uint64_t steps_ = 0;
+  Watchdog* watchdog_ = nullptr;  // while Run runs
   std::vector<uint8_t> memory_;
   Video video_;
   uc_struct* uc_ = nullptr;
+  uint16_t load_segment_ = kLowestPsp + 0x10;
   uint16_t entry_cs_ = 0;
   uint16_t entry_ip_ = 0;
   Limits limits_;

@@ -1,14 +1,15 @@
 // dosrun: runs an MZ executable written by dosasm on an emulated 16-bit PC.
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "machine.hpp"
 #include "mz_image.hpp"
 #include "picture.hpp"
+#include "terminal_guard.hpp"
 #include "terminal_view.hpp"
 #include "window_view.hpp"
 
@@ -36,7 +38,12 @@ const char kUsage[] =
     "\n"
     "options:\n"
     "  --keys TEXT          the keys typed, instead of those of the terminal or\n"
-    "                       of standard input\n"
+    "                       of standard input; \\n in TEXT is Enter (\\\\ one\n"
+    "                       backslash), so --keys '12\\n34\\n' types two lines.\n"
+    "                       Under a UTF-8 locale its letters (and those of standard\n"
+    "                       input) become their CP866 codes: --keys 'Саша' types\n"
+    "                       the Russian letters; one CP866 lacks is an error\n"
+    "  --keys-raw TEXT      the keys as these bytes, unconverted, no \\n\n"
     "  --window             show the screen in a window and take the keys from it\n"
     "  --window-capture FILE\n"
     "                       with --window: save its last frame as a PNG file\n"
@@ -45,7 +52,11 @@ const char kUsage[] =
     "  --pixels FILE        write every coloured pixel as a line \"x y colour\"\n"
     "  --screen             print the final text screen (80 or 40 columns) after the run\n"
     "  --screen=FILE        write it to FILE instead\n"
-    "  --max-steps N        stop after N instructions (default 200000000)\n"
+    "  --time-limit SECONDS stop a run after this much run time (waits for keys\n"
+    "                       not counted); 0 for none. Default: none on a terminal\n"
+    "                       and in the window, 60 when the output is redirected\n"
+    "  --max-steps N        stop after exactly N instructions (none by default;\n"
+    "                       for tests: it slows the run down)\n"
     "  --max-key-reads N    stop when the program reads N more keys after the\n"
     "                       input has ended; until then each read gives Enter\n"
     "                       (default 1000)\n"
@@ -54,55 +65,64 @@ const char kUsage[] =
     "\n"
     "exit code: the program's own return code when it ends through DOS;\n"
     "  2 bad command line or file, 3 unsupported interrupt or service,\n"
-    "  4 invalid instruction, 5 step limit, 6 division by zero, 7 keys exhausted,\n"
-    "  130 stopped by Ctrl-C or by closing the window\n";
+    "  4 invalid instruction, 5 time or step limit, 6 division by zero,\n"
+    "  7 keys exhausted, 8 the program's output could not be written (a closed\n"
+    "  pipe, a full disk), 130 stopped by Ctrl-C or by closing the window\n";
 
 constexpr int kUsageExit = 2;
 
-termios saved_terminal;
-bool terminal_raw = false;
+constexpr uint64_t kDefaultTimeLimitMs = 60'000;
+// The largest file an MZ header can describe (65535 pages of 512 bytes):
+// nothing past it is ever read.
+constexpr size_t kMaxProgramBytes = 65535u * 512;
 
-void RestoreTerminal() {
-  if (terminal_raw) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
-    terminal_raw = false;
-  }
-}
-
-void OnSignal(int number) {
-  RestoreTerminal();
-  signal(number, SIG_DFL);
-  raise(number);
-}
-
-// The CPU emulator aborts the process on a few encodings that the 8086 does
-// not have instead of reporting them (FF /3 and FF /5 with a register
-// operand, a far call or jump through a register): such a run ends as an
-// invalid instruction, exit code 4.
-void OnEmulatorAbort(int) {
-  RestoreTerminal();
-  static const char kMessage[] =
-      "\ndosrun: invalid instruction: the CPU emulator gave up on an encoding the 8086 does "
-      "not have\n";
-  std::fflush(stdout);
-  if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) _exit(4);
-  _exit(4);
-}
+const char kEmulatorAbort[] =
+    "\ndosrun: invalid instruction: the CPU emulator gave up on an encoding it cannot "
+    "translate\n";
 
 // Keys typed at a terminal reach the program one at a time and are echoed by
 // the program itself, as under DOS.
-void MakeTerminalRaw() {
-  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_terminal) != 0) return;
-  termios raw = saved_terminal;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return;
-  terminal_raw = true;
-  std::atexit(RestoreTerminal);
-  signal(SIGINT, OnSignal);
-  signal(SIGTERM, OnSignal);
-  signal(SIGHUP, OnSignal);
+void MakeTerminalRaw() { dosrun::terminal_guard::MakeRaw(STDIN_FILENO, 0, ICANON | ECHO); }
+
+// Reads the program's file: a regular file only (a directory, a device or a
+// FIFO is refused before it is opened), at most kMaxProgramBytes of it.
+bool ReadProgram(const std::string& path, std::vector<uint8_t>& file, std::string& error) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = path + " is not a program file (" +
+            (S_ISDIR(info.st_mode) ? "a directory" : "not a regular file") + ")";
+    return false;
+  }
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  file.resize(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), kMaxProgramBytes));
+  const size_t got = std::fread(file.data(), 1, file.size(), in);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) {
+    error = "cannot read " + path;
+    return false;
+  }
+  file.resize(got);
+  return true;
+}
+
+bool ParseSeconds(const char* text, uint64_t& ms) {
+  if (!text || !*text || text[0] == '-') return false;
+  errno = 0;
+  char* end = nullptr;
+  const double seconds = std::strtod(text, &end);
+  if (errno != 0 || *end != '\0' || !(seconds >= 0) || seconds > 1e9) return false;
+  ms = static_cast<uint64_t>(seconds * 1000 + 0.5);
+  if (seconds > 0 && ms == 0) ms = 1;
+  return true;
 }
 
 bool ParseCount(const char* text, uint64_t& value) {
@@ -127,14 +147,26 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 
 // The program's text on standard output: its bytes, or on a terminal (which
-// shows UTF-8) its letters.
-void WriteProgramText(const uint8_t* bytes, size_t n, bool terminal) {
-  if (!terminal) {
-    std::fwrite(bytes, 1, n, stdout);
-    return;
-  }
+// shows UTF-8) its letters. False when it could not be written.
+bool WriteProgramText(const uint8_t* bytes, size_t n, bool terminal) {
+  if (!terminal) return std::fwrite(bytes, 1, n, stdout) == n;
   const std::string text = dosrun::Cp866TextToUtf8(bytes, n);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+// The first error of a write to standard output, 0 while there was none.
+int output_errno = 0;
+
+// Flushes standard output; false (keeping the error) when it could not be written.
+bool FlushOutput() {
+  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (failed && output_errno == 0) output_errno = errno ? errno : EIO;
+  return !failed;
+}
+
+std::string OutputError() {
+  if (output_errno == 0) output_errno = errno ? errno : EIO;
+  return std::string("the program's output could not be written: ") + std::strerror(output_errno);
 }
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -151,6 +183,8 @@ int main(int argc, char** argv) {
   std::string program;
   std::string keys;
   bool have_keys = false;
+  bool raw_keys = false;
+  bool have_time_limit = false;
   std::string png;
   std::string pixels;
   bool screen = false;
@@ -180,11 +214,17 @@ int main(int argc, char** argv) {
       capture = v;
     } else if (arg == "--plain") {
       plain = true;
-    } else if (arg == "--keys") {
+    } else if (arg == "--keys" || arg == "--keys-raw") {
       const char* v = value();
-      if (!v) return Fail("--keys needs a text");
+      if (!v) return Fail(arg + " needs a text");
       keys = v;
       have_keys = true;
+      raw_keys = arg == "--keys-raw";
+    } else if (arg == "--time-limit") {
+      if (!ParseSeconds(value(), limits.time_limit_ms)) {
+        return Fail("--time-limit needs a number of seconds (0 for none)");
+      }
+      have_time_limit = true;
     } else if (arg == "--png") {
       const char* v = value();
       if (!v) return Fail("--png needs a file name");
@@ -225,13 +265,13 @@ int main(int argc, char** argv) {
   }
   if (!capture.empty() && !window) return Fail("--window-capture needs --window");
 
-  std::ifstream in(program, std::ios::binary);
-  if (!in) return Fail("cannot open " + program);
-  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  dosrun::MzImage image;
+  std::vector<uint8_t> file;
   std::string error;
+  if (!ReadProgram(program, file, error)) return Fail(error);
+  dosrun::MzImage image;
   if (!dosrun::ParseMz(file, image, error)) return Fail(program + ": " + error);
+  // A closed pipe is a failed write, reported, instead of a silent end.
+  signal(SIGPIPE, SIG_IGN);
 
   // Where the keys come from and what shows the screen: a window, the
   // terminal live, or (standard output not a terminal) the byte stream.
@@ -242,12 +282,22 @@ int main(int argc, char** argv) {
   const char* term = std::getenv("TERM");
   const bool ansi = term && *term && std::strcmp(term, "dumb") != 0;
   const bool live = !window && !plain && terminal_out && ansi;
+  // A person watching can end a run; a run whose output goes elsewhere ends by itself.
+  if (!have_time_limit && !window && !terminal_out) limits.time_limit_ms = kDefaultTimeLimitMs;
+  const bool utf8_keys = dosrun::LocaleIsUtf8();
+  dosrun::Machine* running = nullptr;
   std::unique_ptr<dosrun::KeySource> source;
   if (have_keys) {
-    source = std::make_unique<dosrun::TextKeys>(keys);
+    std::string typed_keys = keys;
+    if (!raw_keys && !dosrun::KeysFromText(keys, utf8_keys, typed_keys, error)) {
+      return Fail("--keys: " + error + " (--keys-raw gives bytes as they are)");
+    }
+    source = std::make_unique<dosrun::TextKeys>(typed_keys);
   } else if (!window && !(live && isatty(STDIN_FILENO))) {
     if (!live) MakeTerminalRaw();
-    source = std::make_unique<dosrun::StreamKeys>(stdin);
+    source = std::make_unique<dosrun::StreamKeys>(stdin, utf8_keys, [&](const std::string& why) {
+      if (running) running->End(dosrun::Stop::kBadInput, why);
+    });
   }
   dosrun::KeySource* typed = source.get();
   std::unique_ptr<dosrun::TerminalView> terminal;
@@ -264,13 +314,16 @@ int main(int argc, char** argv) {
   dosrun::Machine machine(
       *typed,
       [&](const uint8_t* bytes, size_t n) {
-        if (!live) WriteProgramText(bytes, n, utf8_terminal);
+        if (!live && !WriteProgramText(bytes, n, utf8_terminal)) {
+          running->End(dosrun::Stop::kOutputFailed, OutputError());
+        }
       },
       [&] {
-        std::fflush(stdout);
+        if (!FlushOutput() && running) running->End(dosrun::Stop::kOutputFailed, OutputError());
         if (terminal) terminal->Present();
         if (view) view->Present();
       });
+  running = &machine;
   if (!machine.Load(image, error)) return Fail(program + ": " + error);
   if (terminal) {
     terminal->Start(machine);
@@ -280,12 +333,15 @@ int main(int argc, char** argv) {
     view->Start(machine);
     machine.SetPulse([&] { view->Pulse(); });
   }
-  signal(SIGABRT, OnEmulatorAbort);
-  const dosrun::Outcome outcome = machine.Run(limits);
-  signal(SIGABRT, SIG_DFL);
+  dosrun::terminal_guard::OnAbortExit(kEmulatorAbort);
+  dosrun::Outcome outcome = machine.Run(limits);
+  dosrun::terminal_guard::DisarmAbort();
+  running = nullptr;
   if (terminal) terminal->Finish();
-  RestoreTerminal();
-  std::fflush(stdout);
+  dosrun::terminal_guard::Restore();
+  if ((!FlushOutput() || output_errno != 0) && outcome.stop != dosrun::Stop::kOutputFailed) {
+    outcome = {dosrun::Stop::kOutputFailed, 0, OutputError()};
+  }
 
   int status = dosrun::ExitCodeOf(outcome.stop, outcome.program_code);
   if (outcome.stop != dosrun::Stop::kExited) {
@@ -305,7 +361,10 @@ int main(int argc, char** argv) {
     if (screen_file.empty()) {
       std::fputs("\n== screen\n", stdout);
       WriteProgramText(reinterpret_cast<const uint8_t*>(text.data()), text.size(), utf8_terminal);
-      std::fflush(stdout);
+      if (!FlushOutput() && status == 0) {
+        std::fprintf(stderr, "dosrun: cannot write the screen: %s\n", std::strerror(errno));
+        status = dosrun::ExitCodeOf(dosrun::Stop::kOutputFailed, 0);
+      }
     } else if (!WriteText(screen_file, text)) {
       std::fprintf(stderr, "dosrun: cannot write %s\n", screen_file.c_str());
       if (status == 0) status = kUsageExit;

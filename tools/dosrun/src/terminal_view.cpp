@@ -15,6 +15,7 @@
 #include "machine.hpp"
 #include "picture.hpp"
 #include "screen_image.hpp"
+#include "terminal_guard.hpp"
 
 namespace dosrun {
 namespace {
@@ -25,42 +26,17 @@ constexpr int kMaxColumns = 80;
 const char kNotice[] =
     "graphics mode 320x200, 256 colours: dosrun --window shows it, --png FILE saves it";
 
-// What a signal handler needs to give the terminal back, set before the
-// handlers are installed and read by them only.
-struct Restore {
-  int in_fd = -1;
-  bool raw = false;
-  termios saved{};
-  int out_fd = -1;
-};
-Restore restore;
-const char kRestoreText[] = "\x1b[0m\x1b[?25h\r\n";
 volatile sig_atomic_t interrupted = 0;
 volatile sig_atomic_t resized = 0;
-
-const int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGPIPE};
-struct sigaction previous[sizeof kFatalSignals / sizeof kFatalSignals[0] + 2];
-
-// Only async-signal-safe calls: the handlers use it too.
-void RestoreTerminal() {
-  if (restore.out_fd >= 0) {
-    ssize_t ignored = write(restore.out_fd, kRestoreText, sizeof kRestoreText - 1);
-    (void)ignored;
-  }
-  if (restore.raw) tcsetattr(restore.in_fd, TCSANOW, &restore.saved);
-}
-
-void OnFatalSignal(int number) {
-  RestoreTerminal();
-  signal(number, SIG_DFL);
-  raise(number);
-}
+struct sigaction previous_interrupt, previous_resize;
 
 // The first Ctrl-C (a SIGINT where the terminal still makes one) ends the run
 // through the pulse; a second one ends the process at once.
 void OnInterrupt(int number) {
   if (interrupted) {
-    OnFatalSignal(number);
+    terminal_guard::Restore();
+    signal(number, SIG_DFL);
+    raise(number);
     return;
   }
   interrupted = 1;
@@ -77,17 +53,13 @@ void Install(int number, void (*handler)(int), struct sigaction* old) {
 }
 
 void InstallHandlers() {
-  size_t n = 0;
-  for (int number : kFatalSignals) Install(number, OnFatalSignal, &previous[n++]);
-  Install(SIGINT, OnInterrupt, &previous[n++]);
-  Install(SIGWINCH, OnResize, &previous[n++]);
+  Install(SIGINT, OnInterrupt, &previous_interrupt);
+  Install(SIGWINCH, OnResize, &previous_resize);
 }
 
 void RemoveHandlers() {
-  size_t n = 0;
-  for (int number : kFatalSignals) sigaction(number, &previous[n++], nullptr);
-  sigaction(SIGINT, &previous[n++], nullptr);
-  sigaction(SIGWINCH, &previous[n++], nullptr);
+  sigaction(SIGINT, &previous_interrupt, nullptr);
+  sigaction(SIGWINCH, &previous_resize, nullptr);
 }
 
 // The ANSI colour number of a CGA colour (which counts blue as 1, ANSI red).
@@ -192,20 +164,9 @@ void TerminalView::Start(Machine& machine) {
       colours && (std::strcmp(colours, "truecolor") == 0 || std::strcmp(colours, "24bit") == 0);
   interrupted = 0;
   resized = 0;
-  restore = Restore{};
-  if (isatty(in_fd_) && tcgetattr(in_fd_, &restore.saved) == 0) {
-    termios raw = restore.saved;
-    raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT));
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    if (tcsetattr(in_fd_, TCSANOW, &raw) == 0) {
-      raw_keys_ = true;
-      restore.raw = true;
-      restore.in_fd = in_fd_;
-    }
-  }
-  restore.out_fd = out_fd_;
+  raw_keys_ = terminal_guard::MakeRaw(in_fd_, ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT,
+                                      ICANON | ECHO | ISIG | IEXTEN);
+  terminal_guard::ResetScreenOn(out_fd_);
   InstallHandlers();
   started_ = true;
   // The terminal's lines go up into its scroll-back, the screen starts blank.
@@ -281,6 +242,7 @@ void TerminalView::Present() {
   const bool graphics = video.Graphics();
   const int columns = graphics ? 0 : video.ColumnsOfMode();
   if (graphics != shown_graphics_ || columns != shown_columns_) full_ = true;
+  if (!graphics) FollowCursor(video.CursorRow(), video.CursorColumn(), columns);
   std::string out;
   if (full_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
@@ -310,26 +272,46 @@ void TerminalView::DrawText(std::string& out) {
   const int columns = video.ColumnsOfMode();
   const int rows = std::min(Video::kRows, rows_);
   const int width = std::min(columns, columns_);
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < width; ++column) {
+  for (int row = top_; row < top_ + rows; ++row) {
+    for (int column = left_; column < left_ + width; ++column) {
       const uint8_t* cell = cells + (row * columns + column) * 2;
       const uint32_t shown = cell[0] | (static_cast<uint32_t>(cell[1]) << 8);
       uint32_t& was = cells_[static_cast<size_t>(row * kMaxColumns + column)];
       if (was == shown) continue;
       was = shown;
-      MoveTo(out, row, column);
+      MoveTo(out, row - top_, column - left_);
       SetAttribute(out, cell[1]);
       AppendUtf8(out, Cp866Glyph(cell[0]));
       if (++at_column_ >= columns_) at_row_ = -1;  // the terminal waits to wrap
     }
   }
-  const int cursor_row = std::min<int>(video.CursorRow(), rows - 1);
-  const int cursor_column = std::min<int>(video.CursorColumn(), width - 1);
+  const int cursor_row = std::clamp<int>(video.CursorRow() - top_, 0, rows - 1);
+  const int cursor_column = std::clamp<int>(video.CursorColumn() - left_, 0, width - 1);
   if (out.empty() && cursor_row == cursor_row_ && cursor_column == cursor_column_) return;
   MoveTo(out, cursor_row, cursor_column);
   out += "\x1b[?25h";
   cursor_row_ = cursor_row;
   cursor_column_ = cursor_column;
+}
+
+// A terminal smaller than the text screen shows the part of it around the
+// cursor: the view moves by as little as keeps the cursor in it.
+void TerminalView::FollowCursor(int row, int column, int text_columns) {
+  const int rows = std::min(Video::kRows, rows_);
+  const int width = std::min(text_columns, columns_);
+  if (rows < Video::kRows || width < text_columns) cut_ = true;
+  auto follow = [](int at, int first, int shown, int total) {
+    at = std::clamp(at, 0, total - 1);
+    if (at < first) first = at;
+    if (at >= first + shown) first = at - shown + 1;
+    return std::clamp(first, 0, total - shown);
+  };
+  const int top = follow(row, top_, rows, Video::kRows);
+  const int left = follow(column, left_, width, text_columns);
+  if (top == top_ && left == left_) return;
+  top_ = top;
+  left_ = left;
+  full_ = true;
 }
 
 void TerminalView::DrawPicture(std::string& out) {
@@ -429,6 +411,14 @@ void TerminalView::Finish() {
         if (ch != ' ' && ch != 0) below = row + 1;
       }
     }
+    // The rows written last stay in view.
+    const int top = std::max(0, below - rows_);
+    if (top != top_) {
+      top_ = top;
+      full_ = true;
+      Present();
+    }
+    below -= top_;
   }
   if (below < rows_) {
     MoveTo(out, below, 0);
@@ -437,14 +427,19 @@ void TerminalView::Finish() {
     out += "\r\n";
   }
   out += "\x1b[?25h";
+  if (cut_) {
+    out += "dosrun: the terminal showed " + std::to_string(rows_) + "x" + std::to_string(columns_) +
+           " of the " + std::to_string(Video::kRows) + "x" + std::to_string(shown_columns_) +
+           " screen; the view followed the cursor\r\n";
+  }
   GiveBack(out);
 }
 
 void TerminalView::GiveBack(const std::string& out) {
   Write(out);
-  if (restore.raw) tcsetattr(restore.in_fd, TCSANOW, &restore.saved);
+  terminal_guard::ScreenGivenBack();
+  terminal_guard::Restore();
   RemoveHandlers();
-  restore = Restore{};
   raw_keys_ = false;
   started_ = false;
 }

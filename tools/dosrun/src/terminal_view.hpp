@@ -69,6 +69,7 @@ class TerminalView : public KeySource {
   bool CheckInterrupt();
   void DrawText(std::string& out);
   void DrawPicture(std::string& out);
+  void FollowCursor(int row, int column, int text_columns);
   void DrawNotice(std::string& out, int row);
   void MoveTo(std::string& out, int row, int column);
   void SetAttribute(std::string& out, uint8_t attribute);
@@ -90,6 +91,9 @@ class TerminalView : public KeySource {
 
   int rows_ = 25;
   int columns_ = 80;
+  int top_ = 0;  // the first row and column of the text screen in view
+  int left_ = 0;
+  bool cut_ = false;  // the terminal has shown less than the whole text screen
   bool full_ = true;  // the next redraw draws everything
   bool shown_graphics_ = false;
   int shown_columns_ = 0;

@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <png.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -106,7 +107,8 @@ uint8_t DataByte(Result& run, const Bytes& file, uint16_t offset) {
   std::string error;
   ParseMz(file, image, error);
   const auto data_paragraph = static_cast<uint16_t>(image.module[1] | (image.module[2] << 8));
-  const uint32_t at = (static_cast<uint32_t>(Machine::kLoadSegment) + data_paragraph) * 16 + offset;
+  const uint32_t at =
+      (static_cast<uint32_t>(run.machine->LoadSegment()) + data_paragraph) * 16 + offset;
   return run.machine->Memory()[at];
 }
 
@@ -202,7 +204,7 @@ TEST(Stops, EachEndOfARunSaysWhatAndWhere) {
   };
   const Case cases[] = {
       {"keyboard BIOS", Code{}.MovAx(0).Int(0x16).bytes, Stop::kUnsupported,
-       "unsupported interrupt INT 16h (AH=00h) at 0810:0003", 3},
+       "unsupported interrupt INT 16h (AH=00h) at 0900:0003", 3},
       {"DOS character output", Code{}.MovAx(0x0241).Int(0x21).bytes, Stop::kUnsupported,
        "INT 21h AH=02h", 3},
       {"flush with another function", Code{}.MovAx(0x0C07).Int(0x21).bytes, Stop::kUnsupported,
@@ -210,25 +212,62 @@ TEST(Stops, EachEndOfARunSaysWhatAndWhere) {
       {"video function", Code{}.MovAx(0x0E41).Int(0x10).bytes, Stop::kUnsupported, "INT 10h AH=0Eh",
        3},
       {"video mode", Code{}.MovAx(0x0012).Int(0x10).bytes, Stop::kUnsupported, "video mode 12h", 3},
-      {"port output", Code{}.Raw({0xE6, 0x60}).bytes, Stop::kUnsupported, "port", 3},
+      {"port output", Code{}.MovAx(0).Raw({0xE6, 0x60}).bytes, Stop::kUnsupported,
+       "port output (OUT to port 0060h) is not emulated, at 0900:0003", 3},
+      {"port input", Code{}.Raw({0xE4, 0x60}).bytes, Stop::kUnsupported,
+       "port input (IN from port 0060h) is not emulated, at 0900:0000", 3},
       {"undefined opcode", Code{}.MovAx(1).Raw({0x0F, 0x0B}).bytes, Stop::kInvalidInstruction,
-       "invalid instruction at 0810:0003", 4},
-      {"halt", Code{}.Raw({0xF4}).bytes, Stop::kInvalidInstruction, "HLT", 4},
-      {"endless loop", Code{}.Raw({0xEB, 0xFE}).bytes, Stop::kStepLimit, "step limit", 5},
+       "invalid instruction at 0900:0003", 4},
+      {"halt", Code{}.MovAx(0).Raw({0xF4}).bytes, Stop::kInvalidInstruction, "HLT at 0900:0003", 4},
+      {"endless loop", Code{}.MovAx(0).Raw({0xEB, 0xFE}).bytes, Stop::kStepLimit,
+       "step limit reached: 10000 instructions executed, stopped at 0900:0003", 5},
+      // An F4 byte that is never executed, just before the endless loop.
+      {"loop after an F4 byte",
+       Code{}
+           .Raw({0xEB, 0x0E})
+           .Raw({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF4})
+           .Raw({0xEB, 0xFE})
+           .bytes,
+       Stop::kStepLimit, "stopped at 0900:0010", 5},
       {"divide by zero", Code{}.MovAx(7).Raw({0x31, 0xDB, 0xF7, 0xF3}).bytes, Stop::kDivisionByZero,
-       "division by zero (divide error, INT 0) at 0810:0005", 6},
+       "division by zero (divide error, INT 0) at 0900:0005", 6},
       {"quotient too large", Code{}.MovDx(9).MovAx(0).MovBx(1).Raw({0xF7, 0xF3}).bytes,
        Stop::kDivisionByZero, "INT 0", 6},
   };
   for (const Case& c : cases) {
-    Limits limits;
-    limits.max_steps = 10000;
-    Result run = Execute(BuildMz(c.code), "", limits);
-    EXPECT_EQ(run.outcome.stop, c.stop) << c.name << ": " << run.outcome.message;
-    EXPECT_NE(run.outcome.message.find(c.message), std::string::npos)
-        << c.name << ": " << run.outcome.message;
-    EXPECT_EQ(ExitCodeOf(run.outcome.stop, run.outcome.program_code), c.exit_code) << c.name;
+    // With a step limit (a hook on every instruction), and with a time limit
+    // only, as a run without --max-steps has.
+    Limits counted;
+    counted.max_steps = 10000;
+    Limits timed;
+    timed.time_limit_ms = 300;
+    for (const Limits& limits : {counted, timed}) {
+      const bool step_limit = c.stop == Stop::kStepLimit;
+      if (step_limit && limits.max_steps == 0) continue;
+      Result run = Execute(BuildMz(c.code), "", limits);
+      EXPECT_EQ(run.outcome.stop, c.stop) << c.name << ": " << run.outcome.message;
+      EXPECT_NE(run.outcome.message.find(c.message), std::string::npos)
+          << c.name << ": " << run.outcome.message;
+      EXPECT_EQ(ExitCodeOf(run.outcome.stop, run.outcome.program_code), c.exit_code) << c.name;
+    }
   }
+}
+
+// Without a step limit an endless loop runs until its time limit, waits for
+// keys not counted, and says what to do about it.
+TEST(Stops, TimeLimitEndsAnEndlessLoop) {
+  Limits limits;
+  limits.time_limit_ms = 2000;
+  const auto start = std::chrono::steady_clock::now();
+  Result run = Execute(BuildMz(Code{}.Raw({0xEB, 0xFE}).bytes), "", limits);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.outcome.stop, Stop::kTimeLimit);
+  EXPECT_EQ(ExitCodeOf(run.outcome.stop, 0), 5);
+  EXPECT_EQ(run.outcome.message,
+            "stopped after 2 s without ending (a FOR whose counter is changed inside its block "
+            "never ends); --time-limit 0 runs it to the end");
+  EXPECT_GE(took, std::chrono::milliseconds(2000));
+  EXPECT_LT(took, std::chrono::seconds(20));
 }
 
 TEST(Dos, StringWithoutDollarStops) {

@@ -23,8 +23,9 @@ class Pane:
     """One tmux terminal of 80 x ROWS running `command` once; the exit code
     and whether the terminal settings came back the same end up in files."""
 
-    def __init__(self, work, name, command, colorterm=None):
+    def __init__(self, work, name, command, colorterm=None, columns=80, rows=ROWS):
         self.work = work
+        self.rows = rows
         self.socket = os.path.join(work, name + ".tmux")
         self.status = os.path.join(work, name + ".status")
         script = os.path.join(work, name + ".sh")
@@ -35,7 +36,8 @@ class Pane:
             f.write("before=$(stty -g)\n%s\necho $? > %s.tmp\n" % (command, self.status))
             f.write('[ "$before" = "$(stty -g)" ] && echo restored >> %s.tmp\n' % self.status)
             f.write("mv %s.tmp %s\nexec sleep 600\n" % (self.status, self.status))
-        self.tmux("new-session", "-d", "-x", "80", "-y", str(ROWS), "sh " + shlex.quote(script))
+        self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows),
+                  "sh " + shlex.quote(script))
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-u", "-f", "/dev/null", "-S", self.socket] + list(args),
@@ -53,7 +55,7 @@ class Pane:
 
     def lines(self):
         text = self.tmux("capture-pane", "-p").decode("utf-8", "replace")
-        return [line.rstrip() for line in text.split("\n")[:ROWS]]
+        return [line.rstrip() for line in text.split("\n")[:self.rows]]
 
     def wait(self, test, what, timeout=60):
         end = time.time() + timeout
@@ -167,6 +169,55 @@ def test_ctrl_c(args):
         assert "dosrun: stopped by Ctrl-C" in lines, "\n".join(lines)
 
 
+def test_small_terminal(args):
+    # A terminal smaller than the screen follows the cursor: the prompt after
+    # 30 lines, the typed digits and a prompt on row 24 are in view, and the
+    # run says once that the terminal showed less.
+    source = (b'VAR n: INTEGER; i: INTEGER;\nBEGIN\nFOR i := 1 TO 30 DO { WRITELN("line ", i); }\n'
+              b'WRITE("number? ");\nREADLN(n);\nWRITELN("got ", n);\n'
+              b'WRITEXY(0, 24, "Press any key");\nANYKEY;\nEND.\n')
+    exe = build_program(args.compiler, args.dosasm, source, os.path.join(args.work, "small"))
+    for columns, rows in ((80, 24), (40, 10)):
+        name = "small_%dx%d" % (columns, rows)
+        pane = Pane(args.work, name, shlex.quote(args.dosrun) + " " + shlex.quote(exe),
+                    columns=columns, rows=rows)
+        try:
+            pane.wait(lambda: "number?" in pane.lines()[-1], name + ": the prompt in view")
+            pane.type("42")
+            pane.wait(lambda: pane.lines()[-1].startswith("number? 42"), name + ": the digits")
+            pane.key("Enter")
+            pane.wait(lambda: "Press any key" in pane.lines(), name + ": the row-24 prompt")
+            pane.key("x")
+            code, restored = pane.finished()
+            lines = pane.lines()
+        finally:
+            pane.close()
+        assert code == 0 and restored, "%s: exit code %d, restored %s" % (name, code, restored)
+        text = "\n".join(lines)
+        assert "got 42" in text and "Press any key" in text, text
+        assert text.count("dosrun: the terminal showed") == 1, text
+
+
+def test_signal_restores_terminal(args):
+    # A run ended by a signal gives the terminal back all the same.
+    exe = build_program(args.compiler, args.dosasm, b'BEGIN\nWRITELN("busy");\nANYKEY;\nEND.\n',
+                        os.path.join(args.work, "signalled"))
+    pid_file = os.path.join(args.work, "signalled.pid")
+    inner = "echo $$ > %s; exec %s %s" % (shlex.quote(pid_file), shlex.quote(args.dosrun),
+                                          shlex.quote(exe))
+    command = "sh -c " + shlex.quote(inner)
+    pane = Pane(args.work, "signalled", command)
+    try:
+        pane.wait(lambda: pane.lines()[0] == "busy", "the program's first line")
+        with open(pid_file) as f:
+            os.kill(int(f.read()), 15)
+        code, restored = pane.finished()
+    finally:
+        pane.close()
+    assert code == 128 + 15, "exit code %d" % code
+    assert restored, "the terminal settings were not given back"
+
+
 def test_graphics_notice(args):
     source = (b"BEGIN\nINITGRAPH;\nRECTANGLE(0, 0, 319, 199, 14);\nSMALLFLOOD(5, 5, 1);\n"
               b"ANYKEY;\nEND.\n")
@@ -201,7 +252,8 @@ def main():
         return 1
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
-    tests = [test_table_example, test_cyrillic_text_and_keys, test_ctrl_c, test_graphics_notice]
+    tests = [test_table_example, test_cyrillic_text_and_keys, test_ctrl_c, test_small_terminal,
+             test_signal_restores_terminal, test_graphics_notice]
     failed = 0
     for test in tests:
         try:

@@ -1,0 +1,3 @@
+BEGIN
+WRITELN("hello");
+END.

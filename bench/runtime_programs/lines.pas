@@ -1,0 +1,4 @@
+VAR i: INTEGER;
+BEGIN
+FOR i := 1 TO 10000 DO { WRITELN("line ", i); }
+END.
