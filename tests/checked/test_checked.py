@@ -1,0 +1,198 @@
+"""Checked programs (compiler --checked) assembled by dosasm and run by dosrun:
+a table of programs, each fault kind at each place an index or a divisor
+stands, with the line the run prints and its exit code; and every case of
+tests/cases that runs gives the same output and exit code checked as
+unchecked, unless the checked run stops at a fault. Needs BUILD_DIR."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+BUILD = os.environ.get("BUILD_DIR", "")
+COMPILER = os.path.join(BUILD, "compiler")
+COMPILER_DOS = os.path.join(BUILD, "compiler-dos")
+DOSASM = os.path.join(BUILD, "tools", "dosasm", "dosasm")
+DOSRUN = os.path.join(BUILD, "tools", "dosrun", "dosrun")
+
+RANGE, DIVISION = 201, 200
+
+
+def index_message(line, text):
+    return "\r\n(%d): ИНДЕКС %s\r\n" % (line, text.replace(" bounds ", " ВНЕ ГРАНИЦ "))
+
+
+def zero_message(line):
+    return "\r\n(%d): ДЕЛЕНИЕ НА НОЛЬ\r\n" % line
+
+
+DECLARE = ("VAR a: ARRAY[1..10] OF INTEGER; b: ARRAY[0..4] OF BYTE; c: ARRAY[3..5] OF CHAR; "
+           "s: ARRAY[1..3] OF STRING; t: STRING; i, j, x: INTEGER; k: BYTE;\n")
+
+# name, the body's lines (line 1 and 2 are DECLARE and BEGIN), the output
+# expected of the run, its exit code.
+CASES = [
+    ("read above the upper bound", ["i := 11;", "x := a[i];"], index_message(4, "a[11] bounds 1..10"),
+     RANGE),
+    ("read below the lower bound", ["i := 0;", "x := a[i];"], index_message(4, "a[0] bounds 1..10"),
+     RANGE),
+    ("both edges are inside", ["a[1] := 7; a[10] := 8;", 'WRITE(a[1], " ", a[10]);'], "7 8", 0),
+    ("a negative index shows its sign", ["i := 0 - 1;", "b[i] := 1;"],
+     index_message(4, "b[-1] bounds 0..4"), RANGE),
+    ("written element", ["i := 5;", "b[i] := 1;"], index_message(4, "b[5] bounds 0..4"), RANGE),
+    ("byte element at zero, the lower edge", ["b[0] := 9;", "WRITE(b[0]);", "b[i] := 1;"], "9", 0),
+    ("character element", ['c[6] := "x";'], index_message(3, "c[6] bounds 3..5"), RANGE),
+    ("READ target, checked before a key is taken", ["i := 12;", "READ(a[i]);"],
+     index_message(4, "a[12] bounds 1..10"), RANGE),
+    ("string element written", ["WRITE(s[4]);"], index_message(3, "s[4] bounds 1..3"), RANGE),
+    ("string element as a target", ['s[0] := "abc";'], index_message(3, "s[0] bounds 1..3"), RANGE),
+    ("string element as a source", ["i := 9;", "t := s[i];"], index_message(4, "s[9] bounds 1..3"),
+     RANGE),
+    ("inside an expression", ["i := 3;", "x := 1 + a[i] * a[i + 8];"],
+     index_message(4, "a[11] bounds 1..10"), RANGE),
+    ("nested: the inner index fails first", ["i := 7;", "x := a[b[i]];"],
+     index_message(4, "b[7] bounds 0..4"), RANGE),
+    ("nested: the outer index fails", ["b[2] := 20;", "x := a[b[2]];"],
+     index_message(4, "a[20] bounds 1..10"), RANGE),
+    ("index in a condition and a loop", ["FOR i := 1 TO 11 DO {", "IF a[i] > 0 THEN { x := 1; }",
+                                         "}"], index_message(4, "a[11] bounds 1..10"), RANGE),
+    ("the line of an index on a later line of its statement", ["WRITE(1,", "a[", "0]);"],
+     "1" + index_message(5, "a[0] bounds 1..10"), RANGE),
+    ("output before the fault stays", ['WRITE("ok");', "x := a[99];"],
+     "ok" + index_message(4, "a[99] bounds 1..10"), RANGE),
+    ("division by zero", ["x := 0;", "i := 10 / x;"], zero_message(4), DIVISION),
+    ("division by zero inside an index", ["x := 0;", "i := a[10 / x];"], zero_message(4), DIVISION),
+    ("division by a divisor that is not zero", ["x := 3;", "WRITE(10 / x);"], "3", 0),
+]
+
+GRAPHICS_CASES = [
+    ("GETPIX operand", ["INITGRAPH;", "i := 11;", "x := GETPIX(a[i], 0);", "CLOSEGRAPH;"],
+     index_message(5, "a[11] bounds 1..10"), RANGE),
+]
+
+HIGH_BOUNDS = ("VAR h: ARRAY[40000..40002] OF BYTE; i: WORD;\nBEGIN\ni := 39999;\nh[i] := 1;\nEND.",
+               index_message(4, "h[39999] bounds 40000..40002"), RANGE)
+
+
+def program(body):
+    return DECLARE + "BEGIN\n" + "\n".join(body) + "\nEND."
+
+
+class Work:
+    """A directory for one compile and run."""
+
+    def __init__(self, directory):
+        self.dir = directory
+
+    def compile(self, source, compiler=COMPILER, checked=True):
+        with open(os.path.join(self.dir, "prog.pas"), "w", encoding="ascii") as f:
+            f.write(source.replace("\n", "\r\n"))
+        arguments = [compiler] + (["--checked"] if checked else [])
+        done = subprocess.run(arguments, cwd=self.dir, input=b"prog.pas\n", capture_output=True,
+                              timeout=30)
+        with open(os.path.join(self.dir, "ExitAsm.asm"), "rb") as f:
+            return done.returncode, done.stdout, f.read()
+
+    def run(self, keys="\n", args=()):
+        asm = os.path.join(self.dir, "ExitAsm.asm")
+        exe = os.path.join(self.dir, "prog.exe")
+        assembled = subprocess.run([DOSASM, asm, "-o", exe], capture_output=True, timeout=30)
+        if assembled.returncode != 0:
+            raise AssertionError("dosasm: " + assembled.stdout.decode("latin-1"))
+        done = subprocess.run([DOSRUN, "--keys", keys] + list(args) + [exe], cwd=self.dir,
+                              capture_output=True, stdin=subprocess.DEVNULL, timeout=30)
+        return done.returncode, done.stdout
+
+
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class CheckedPrograms(unittest.TestCase):
+    def setUp(self):
+        directory = tempfile.TemporaryDirectory()
+        self.addCleanup(directory.cleanup)
+        self.work = Work(directory.name)
+
+    def check(self, source, output, exit_code, dos_build=True):
+        if dos_build:
+            _, _, dos_assembly = self.work.compile(source, COMPILER_DOS)
+        code, console, assembly = self.work.compile(source)
+        self.assertEqual(code, 0, console)
+        if dos_build:
+            self.assertEqual(dos_assembly, assembly, "the DOS build writes the same")
+        run_code, run_output = self.work.run()
+        self.assertEqual((run_output.decode("cp866"), run_code), (output, exit_code))
+
+    def test_each_fault_at_each_place(self):
+        for name, body, output, exit_code in CASES:
+            with self.subTest(name):
+                self.check(program(body), output, exit_code)
+
+    def test_getpix_operand(self):
+        for name, body, output, exit_code in GRAPHICS_CASES:
+            with self.subTest(name):
+                self.check(program(body), output, exit_code)
+
+    def test_bounds_above_32767_show_without_sign(self):
+        # The DOS build keeps bounds in 16 bits and refuses these.
+        self.check(*HIGH_BOUNDS, dos_build=False)
+
+    def test_unchecked_output_has_no_checks(self):
+        code, _, assembly = self.work.compile(program(["x := a[11] / x;"]), checked=False)
+        self.assertEqual(code, 0)
+        for name in (b"Check_", b"@Check", b"@Bounds"):
+            self.assertNotIn(name, assembly)
+
+    def test_the_data_of_the_checks_counts_toward_the_data_segment(self):
+        # Strings and a byte array that fill the data segment to its last
+        # byte with the runtime's 20 bytes of cells: no room for the checks.
+        source = ("VAR s: ARRAY[1..254] OF STRING; b: ARRAY[1..%d] OF BYTE;\nBEGIN\nb[1] := 1;\nEND."
+                  % (65536 - 254 * 257 - 20))
+        self.assertEqual(self.work.compile(source, checked=False)[0], 0)
+        code, console, _ = self.work.compile(source)
+        self.assertEqual(code, 1)
+        self.assertIn("ИНДЕКС ВЫХОДИТ ЗА УСТАНОВЛЕННЫЕ ПРЕДЕЛЫ".encode("cp866"), console)
+
+
+def cases_that_run():
+    base = os.path.join(ROOT, "tests", "cases")
+    for group in sorted(os.listdir(base)):
+        for name in sorted(os.listdir(os.path.join(base, group))):
+            case = os.path.join(base, group, name)
+            if os.path.exists(os.path.join(case, "source.pas")) and any(
+                    os.path.exists(os.path.join(case, f)) for f in ("output", "screen", "run_exit_code")):
+                yield group + "/" + name, case
+
+
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class CheckedRunsAsUnchecked(unittest.TestCase):
+    def test_every_case_that_runs(self):
+        cases = list(cases_that_run())
+        self.assertGreater(len(cases), 10)
+        for name, case in cases:
+            with self.subTest(name):
+                self.compare(case)
+
+    def compare(self, case):
+        keys = "\n"
+        if os.path.exists(os.path.join(case, "keys")):
+            with open(os.path.join(case, "keys"), encoding="latin-1") as f:
+                keys = f.read()
+        results = []
+        for checked in (False, True):
+            with tempfile.TemporaryDirectory() as directory:
+                shutil.copy(os.path.join(case, "source.pas"), os.path.join(directory, "source.pas"))
+                arguments = [COMPILER] + (["--checked"] if checked else [])
+                done = subprocess.run(arguments, cwd=directory, input=b"source.pas\n",
+                                      capture_output=True, timeout=30)
+                self.assertEqual(done.returncode, 0, done.stdout)
+                results.append(Work(directory).run(keys, ["--screen"]))
+        (plain_code, plain), (checked_code, checked) = results
+        if checked_code in (RANGE, DIVISION):
+            # Stopped at a fault the unchecked run went past: what came before stays.
+            self.assertIn(b"\r\n(", checked)
+            return
+        self.assertEqual((checked_code, checked), (plain_code, plain))
+
+
+if __name__ == "__main__":
+    unittest.main()
