@@ -88,12 +88,13 @@ def main():
     with open("/dev/full", "wb") as full:
         check("a full disk", run(args, ["--keys", "\n", exe], stdout=full), 8,
               "the program's output could not be written: No space left on device")
-    reader = subprocess.Popen(["head", "-c", "1"], stdin=subprocess.PIPE,
-                              stdout=subprocess.DEVNULL)
-    result = subprocess.run([args.dosrun, "--keys", "\n", exe], stdout=reader.stdin,
+    # The reading end is closed before the run, so the first write fails
+    # whatever the timing.
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    result = subprocess.run([args.dosrun, "--keys", "\n", exe], stdout=write_end,
                             stderr=subprocess.PIPE, timeout=10)
-    reader.stdin.close()
-    reader.wait(timeout=10)
+    os.close(write_end)
     check("a closed pipe", result, 8, "Broken pipe")
     # Keys: letters as CP866, \n as Enter, a character CP866 lacks refused.
     check("--keys in UTF-8", run(args, ["--keys", "Саша\\n", exe], env=env), 0,
