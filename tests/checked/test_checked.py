@@ -153,6 +153,26 @@ class CheckedPrograms(unittest.TestCase):
         self.assertIn("ИНДЕКС ВЫХОДИТ ЗА УСТАНОВЛЕННЫЕ ПРЕДЕЛЫ".encode("cp866"), console)
 
 
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class RunCommandChecked(unittest.TestCase):
+    def test_a_failed_check_is_explained_and_its_code_kept(self):
+        with tempfile.TemporaryDirectory() as directory:
+            path = os.path.join(directory, "prog.pas")
+            for body, code, meaning in ((["x := 0;", "x := 1 / x;"], DIVISION, "division by zero"),
+                                        (["x := a[0];"], RANGE, "outside the array's bounds")):
+                with open(path, "w") as f:
+                    f.write(program(body))
+                done = subprocess.run([os.path.join(ROOT, "scripts", "run"), "--checked", path],
+                                      capture_output=True, stdin=subprocess.DEVNULL, timeout=60,
+                                      env=dict(os.environ, BUILD_DIR=BUILD))
+                self.assertEqual(done.returncode, code, done.stderr)
+                self.assertIn(meaning, done.stderr.decode())
+                unchecked = subprocess.run([os.path.join(ROOT, "scripts", "run"), path],
+                                           capture_output=True, stdin=subprocess.DEVNULL,
+                                           timeout=60, env=dict(os.environ, BUILD_DIR=BUILD))
+                self.assertEqual((unchecked.returncode, unchecked.stderr), (0, b""))
+
+
 def cases_that_run():
     base = os.path.join(ROOT, "tests", "cases")
     for group in sorted(os.listdir(base)):
