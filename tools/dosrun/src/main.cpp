@@ -19,8 +19,10 @@
 #include "machine.hpp"
 #include "mz_image.hpp"
 #include "picture.hpp"
+#include "support/disk_files.h"
 #include "terminal_guard.hpp"
 #include "terminal_view.hpp"
+#include "trace.hpp"
 #include "window_view.hpp"
 
 namespace {
@@ -60,6 +62,16 @@ const char kUsage[] =
     "  --max-key-reads N    stop when the program reads N more keys after the\n"
     "                       input has ended; until then each read gives Enter\n"
     "                       (default 1000)\n"
+    "  --trace              print a trace of the run by source lines to standard\n"
+    "                       error: each line as it starts and the variables changed\n"
+    "                       since the line before (\"line 5: i = 3, sum = 6\"); a\n"
+    "                       stretch of lines run again and again is folded (\"lines\n"
+    "                       4-6 again x998\"). Needs the map the compiler writes with\n"
+    "                       --map: NAME.map or ExitAsm.map beside the program\n"
+    "  --trace=FILE         write the trace to FILE instead\n"
+    "  --trace-limit N      stop the trace after N lines (default 10000); the run\n"
+    "                       goes on\n"
+    "  --map FILE           the map for --trace\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -72,6 +84,9 @@ const char kUsage[] =
 constexpr int kUsageExit = 2;
 
 constexpr uint64_t kDefaultTimeLimitMs = 60'000;
+constexpr uint64_t kDefaultTraceLimit = 10'000;
+// The largest map read: far more than the map of any program that fits.
+constexpr size_t kMaxMapBytes = 8u << 20;
 // The largest file an MZ header can describe (65535 pages of 512 bytes):
 // nothing past it is ever read.
 constexpr size_t kMaxProgramBytes = 65535u * 512;
@@ -192,6 +207,10 @@ int main(int argc, char** argv) {
   bool window = false;
   std::string capture;
   bool plain = false;
+  bool trace = false;
+  std::string trace_file;
+  std::string map_file;
+  uint64_t trace_limit = kDefaultTraceLimit;
   dosrun::Limits limits;
 
   for (int i = 1; i < argc; ++i) {
@@ -239,6 +258,18 @@ int main(int argc, char** argv) {
       screen = true;
       screen_file = arg.substr(9);
       if (screen_file.empty()) return Fail("--screen= needs a file name");
+    } else if (arg == "--trace") {
+      trace = true;
+    } else if (arg.rfind("--trace=", 0) == 0) {
+      trace = true;
+      trace_file = arg.substr(8);
+      if (trace_file.empty()) return Fail("--trace= needs a file name");
+    } else if (arg == "--trace-limit") {
+      if (!ParseCount(value(), trace_limit)) return Fail("--trace-limit needs a positive number");
+    } else if (arg == "--map") {
+      const char* v = value();
+      if (!v || !*v) return Fail("--map needs a file name");
+      map_file = v;
     } else if (arg == "--max-steps") {
       if (!ParseCount(value(), limits.max_steps)) {
         return Fail("--max-steps needs a positive number");
@@ -264,6 +295,32 @@ int main(int argc, char** argv) {
     return kUsageExit;
   }
   if (!capture.empty() && !window) return Fail("--window-capture needs --window");
+  if (!map_file.empty() && !trace) return Fail("--map is the map for --trace");
+  dosrun::ProgramMap map;
+  if (trace) {
+    if (map_file.empty()) map_file = dosrun::MapBeside(program);
+    if (map_file.empty()) {
+      return Fail(
+          "--trace needs the program's map: compile with compiler --map and keep "
+          "ExitAsm.map beside " +
+          program + ", or name it with --map FILE");
+    }
+    std::string text;
+    try {
+      text = tc::ReadRegularFile(map_file, kMaxMapBytes);
+    } catch (const tc::IoError& failure) {
+      return Fail(failure.message);
+    }
+    std::string why;
+    if (!dosrun::ParseProgramMap(text, map, why)) return Fail(map_file + ": " + why);
+    if (!trace_file.empty()) {
+      try {
+        tc::CheckReplaceable(trace_file);
+      } catch (const tc::IoError& failure) {
+        return Fail(failure.message);
+      }
+    }
+  }
 
   std::vector<uint8_t> file;
   std::string error;
@@ -281,7 +338,9 @@ int main(int argc, char** argv) {
   const bool utf8_terminal = terminal_out && dosrun::LocaleIsUtf8();
   const char* term = std::getenv("TERM");
   const bool ansi = term && *term && std::strcmp(term, "dumb") != 0;
-  const bool live = !window && !plain && terminal_out && ansi;
+  // A trace on the same terminal would cut through the live screen.
+  const bool trace_on_terminal = trace && trace_file.empty() && isatty(STDERR_FILENO);
+  const bool live = !window && !plain && terminal_out && ansi && !trace_on_terminal;
   // A person watching can end a run; a run whose output goes elsewhere ends by itself.
   if (!have_time_limit && !window && !terminal_out) limits.time_limit_ms = kDefaultTimeLimitMs;
   const bool utf8_keys = dosrun::LocaleIsUtf8();
@@ -333,6 +392,22 @@ int main(int argc, char** argv) {
     view->Start(machine);
     machine.SetPulse([&] { view->Pulse(); });
   }
+  std::string trace_text;
+  std::unique_ptr<dosrun::Tracer> tracer;
+  if (trace) {
+    tracer = std::make_unique<dosrun::Tracer>(
+        map, machine.Memory(), [&] { return machine.DataSegment(); },
+        [&](const std::string& record) {
+          if (!trace_file.empty()) {
+            trace_text += record;
+            return;
+          }
+          FlushOutput();
+          std::fputs(record.c_str(), stderr);
+        },
+        trace_limit);
+    machine.WatchCode(tracer->Offsets(), [&](uint16_t offset) { tracer->Reached(offset); });
+  }
   dosrun::terminal_guard::OnAbortExit(kEmulatorAbort);
   dosrun::Outcome outcome = machine.Run(limits);
   dosrun::terminal_guard::DisarmAbort();
@@ -344,6 +419,18 @@ int main(int argc, char** argv) {
   }
 
   int status = dosrun::ExitCodeOf(outcome.stop, outcome.program_code);
+  if (tracer) {
+    tracer->Finish(outcome.stop == dosrun::Stop::kExited ? "exit code " + std::to_string(status)
+                                                         : outcome.message);
+    if (!trace_file.empty()) {
+      try {
+        tc::ReplaceFile(trace_file, trace_text.data(), trace_text.size());
+      } catch (const tc::IoError& failure) {
+        std::fprintf(stderr, "dosrun: %s\n", failure.message.c_str());
+        if (status == 0) status = kUsageExit;
+      }
+    }
+  }
   if (outcome.stop != dosrun::Stop::kExited) {
     std::fprintf(stderr, "dosrun: %s\n", outcome.message.c_str());
   }

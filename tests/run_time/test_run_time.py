@@ -1,8 +1,13 @@
-"""Checked programs (compiler --checked) assembled by dosasm and run by dosrun:
-a table of programs, each fault kind at each place an index or a divisor
-stands, with the line the run prints and its exit code; and every case of
-tests/cases that runs gives the same output and exit code checked as
-unchecked, unless the checked run stops at a fault. Needs BUILD_DIR."""
+"""The tools for finding mistakes while a program runs, end to end through the
+compiler, dosasm and dosrun (needs BUILD_DIR):
+- checked programs (compiler --checked): a table of programs, each fault kind
+  at each place an index or a divisor stands, with the line the run prints
+  and its exit code; every case of tests/cases that runs gives the same
+  output and exit code checked as unchecked, unless the checked run stops at
+  a fault;
+- the map (compiler --map): each line's offset is where dosasm's listing
+  puts that line's first instruction, each variable where its data is;
+- the trace (dosrun --trace, scripts/run --trace) of small programs, as text."""
 import os
 import shutil
 import subprocess
@@ -171,6 +176,131 @@ class RunCommandChecked(unittest.TestCase):
                                            capture_output=True, stdin=subprocess.DEVNULL,
                                            timeout=60, env=dict(os.environ, BUILD_DIR=BUILD))
                 self.assertEqual((unchecked.returncode, unchecked.stderr), (0, b""))
+
+
+def listing_offsets(listing):
+    """(CodeSg offsets of instruction lines, DataSg offset of each named data line)."""
+    code, data, segment = set(), {}, None
+    for line in listing.split("\nSegments:")[0].split("\n"):
+        source = line[36:]
+        if "segment" in source:
+            segment = source.split()[0]
+        offset, has_bytes = line[:4], line[6:8].strip() != ""
+        if segment == "CodeSg" and has_bytes:
+            code.add(int(offset, 16))
+        if segment == "DataSg" and has_bytes and source.split()[1:2] in (["db"], ["dw"]):
+            data[source.split()[0]] = int(offset, 16)
+    return code, data
+
+
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class MapAgainstListing(unittest.TestCase):
+    def test_every_line_and_variable_stands_where_dosasm_puts_it(self):
+        sources = [case for _, case in all_cases()]
+        self.assertGreater(len(sources), 20)
+        for case in sources:
+            for checked in (False, True):
+                with self.subTest(case=case, checked=checked), \
+                        tempfile.TemporaryDirectory() as directory:
+                    shutil.copy(os.path.join(case, "source.pas"), directory)
+                    arguments = [COMPILER, "--map"] + (["--checked"] if checked else [])
+                    done = subprocess.run(arguments, cwd=directory, input=b"source.pas\n",
+                                          capture_output=True, timeout=30)
+                    self.assertEqual(done.returncode, 0)
+                    subprocess.run([DOSASM, "ExitAsm.asm", "--listing", "x.lst"], cwd=directory,
+                                   check=True, capture_output=True, timeout=30)
+                    with open(os.path.join(directory, "x.lst"), encoding="latin-1") as f:
+                        code, data = listing_offsets(f.read())
+                    with open(os.path.join(directory, "ExitAsm.map"), encoding="latin-1") as f:
+                        records = [line.split() for line in f if not line.startswith(";")]
+                    lines = [r for r in records if r[0] == "line"]
+                    self.assertTrue(lines)
+                    for _, number, offset in lines:
+                        self.assertIn(int(offset, 16), code, "line " + number)
+                    for record in records:
+                        if record[0] == "var" and record[1] in data:
+                            self.assertEqual(int(record[3], 16), data[record[1]], record)
+
+
+LOOP = """VAR i, sum: INTEGER; s: STRING; c: CHAR;
+BEGIN
+  sum := 0;
+  s := "hi";
+  FOR i := 1 TO 1000 DO {
+    sum := sum + i;
+  }
+  c := "x";
+  WRITELN(sum);
+END."""
+
+LOOP_TRACE = """line 3
+line 4: s = "hi"
+line 5: i = 1
+line 6: sum = 1
+line 5: i = 2
+line 6: sum = 3
+lines 5-6 again x998: i = 1000, sum = -23788
+line 5: i = 1001
+line 8: c = 'x'
+line 9
+line 10
+end: exit code 0
+"""
+
+
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class TraceOfARun(unittest.TestCase):
+    def setUp(self):
+        directory = tempfile.TemporaryDirectory()
+        self.addCleanup(directory.cleanup)
+        self.dir = directory.name
+        with open(os.path.join(self.dir, "loop.pas"), "w") as f:
+            f.write(LOOP)
+
+    def run_script(self, *arguments):
+        return subprocess.run([os.path.join(ROOT, "scripts", "run")] + list(arguments),
+                              cwd=self.dir, capture_output=True, stdin=subprocess.DEVNULL,
+                              timeout=60, env=dict(os.environ, BUILD_DIR=BUILD))
+
+    def test_a_loop_folded_and_each_line_with_what_it_changed(self):
+        done = self.run_script("--trace", "loop.pas")
+        self.assertEqual((done.returncode, done.stdout), (0, b"-23788\r\n"))
+        self.assertEqual(done.stderr.decode(), LOOP_TRACE)
+
+    def test_into_a_file_and_within_a_limit(self):
+        done = self.run_script("--trace=trace.txt", "--trace-limit", "3", "loop.pas")
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        with open(os.path.join(self.dir, "trace.txt")) as f:
+            self.assertEqual(f.read(), "\n".join(LOOP_TRACE.split("\n")[:3]) +
+                             "\ntrace: stopped after 3 lines (--trace-limit); the run goes on\n")
+
+    def test_a_checked_fault_ends_the_trace_at_its_line(self):
+        with open(os.path.join(self.dir, "loop.pas"), "w") as f:
+            f.write(program(["FOR i := 1 TO 11 DO {", "a[i] := i;", "}"]))
+        done = self.run_script("--checked", "--trace", "loop.pas")
+        self.assertEqual(done.returncode, RANGE)
+        trace = done.stderr.decode().split("\n")
+        self.assertEqual(trace[-5:-2], ["line 3: i = 11", "line 4", "end: exit code 201"])
+
+    def test_without_a_map_the_runner_says_what_to_do(self):
+        work = Work(self.dir)
+        work.compile(LOOP.replace("\n", "\r\n"), checked=False)
+        subprocess.run([DOSASM, "ExitAsm.asm", "-o", "loop.exe"], cwd=self.dir, check=True)
+        done = subprocess.run([DOSRUN, "--trace", "loop.exe"], cwd=self.dir, capture_output=True,
+                              stdin=subprocess.DEVNULL, timeout=30)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn(b"compile with compiler --map", done.stderr)
+
+
+def all_cases():
+    base = os.path.join(ROOT, "tests", "cases")
+    for group in sorted(os.listdir(base)):
+        for name in sorted(os.listdir(os.path.join(base, group))):
+            case = os.path.join(base, group, name)
+            exit_code = os.path.join(case, "exit_code")
+            if os.path.exists(os.path.join(case, "source.pas")) and (
+                    not os.path.exists(exit_code) or open(exit_code).read().strip() == "0"):
+                yield group + "/" + name, case
 
 
 def cases_that_run():

@@ -1,0 +1,93 @@
+// A trace of a run by source lines (dosrun --trace): the compiler's map of
+// the program (compiler --map, ExitAsm.map) gives where each line's code
+// starts and where each variable is; each line as it starts begins a record,
+// which the variables that line changed end:
+//   line 5: i = 3, sum = 6
+// A stretch of lines that repeats is folded once it has run twice:
+//   lines 4-6 again x998: i = 1000, sum = 500500
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace dosrun {
+
+struct MapLine {
+  int line = 0;
+  uint16_t offset = 0;  // in the code segment
+};
+
+struct MapVariable {
+  std::string name;
+  std::string type;  // "INTEGER", "ARRAY[1..10]BYTE", ...
+  uint16_t offset = 0;
+  uint32_t size = 0;
+};
+
+struct ProgramMap {
+  std::vector<MapLine> lines;
+  uint32_t code_end = 0;
+  std::vector<MapVariable> variables;
+};
+
+// Reads the text of a map; false with the reason when it is not one.
+bool ParseProgramMap(const std::string& text, ProgramMap& map, std::string& error);
+
+// The map of "program" when none is named: NAME.map beside NAME.exe, else
+// ExitAsm.map in its directory; empty when neither is there.
+std::string MapBeside(const std::string& program);
+
+class Tracer {
+ public:
+  // "memory" is the machine's memory, "data_segment" the program's DS when
+  // asked; "write" receives each finished record with its line end. At most
+  // "limit" records are written (the last says the trace stops there).
+  Tracer(const ProgramMap& map, const uint8_t* memory, std::function<uint16_t()> data_segment,
+         std::function<void(const std::string&)> write, uint64_t limit);
+
+  // The code offsets to watch, and what to call when one is reached.
+  std::vector<uint16_t> Offsets() const;
+  void Reached(uint16_t offset);
+  // The end of the run: what is left of a fold, the changes since the last
+  // record, and how the run ended ("exit code 0").
+  void Finish(const std::string& ending);
+
+ private:
+  using Changes = std::vector<std::pair<std::string, std::string>>;  // "a[3]", "9"
+  struct Record {
+    int line = 0;
+    Changes changes;
+  };
+  Changes Changed();
+  void Start(int line);
+  void Attach(Changes changes);
+  void Open(const std::string& text);
+  void Close(const Changes& changes);
+  void WriteWhole(const std::string& text, const Changes& changes);
+  bool StartsFold();
+  void FoldRepeat();
+  void EndFold();
+
+  const ProgramMap& map_;
+  std::unordered_map<uint16_t, int> line_at_;
+  const uint8_t* memory_;
+  std::function<uint16_t()> data_segment_;
+  std::function<void(const std::string&)> write_;
+  uint64_t limit_;
+  uint64_t written_ = 0;
+  bool started_ = false;
+  std::vector<uint8_t> last_;    // the variables' bytes at the record before
+  std::vector<int> shown_;       // lines of the records written since the last fold
+  std::vector<int> period_;      // the lines that repeat, while folding
+  bool open_ = false;            // a record's line is written, its changes not yet
+  bool folding_record_ = false;  // the record under way is folded, not written
+  uint64_t repeats_ = 0;         // whole repeats folded
+  std::vector<Record> pending_;  // the records of the repeat under way
+  Changes folded_;               // the last values changed while folded
+};
+
+}  // namespace dosrun
