@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -290,6 +291,85 @@ class TraceOfARun(unittest.TestCase):
                               stdin=subprocess.DEVNULL, timeout=30)
         self.assertEqual(done.returncode, 2)
         self.assertIn(b"compile with compiler --map", done.stderr)
+
+
+STEPPED = """VAR i, sum: INTEGER; a: ARRAY[1..3] OF INTEGER; s: STRING;
+BEGIN
+  sum := 0;
+  FOR i := 1 TO 3 DO {
+    a[i] := i * i;
+    sum := sum + a[i];
+  }
+  s := "done";
+  WRITELN("sum ", sum);
+END."""
+
+
+@unittest.skipUnless(BUILD and shutil.which("tmux"), "needs BUILD_DIR and tmux")
+class StepperUnderTmux(unittest.TestCase):
+    """scripts/run --debug on a terminal, driven by keys."""
+
+    def setUp(self):
+        directory = tempfile.TemporaryDirectory()
+        self.addCleanup(directory.cleanup)
+        self.dir = directory.name
+        with open(os.path.join(self.dir, "st.pas"), "w") as f:
+            f.write(STEPPED)
+        self.session = "stepper-%d" % os.getpid()
+        command = "BUILD_DIR=%s %s --debug st.pas; echo EXIT=$?; sleep 60" % (
+            BUILD, os.path.join(ROOT, "scripts", "run"))
+        subprocess.run(["tmux", "new-session", "-d", "-s", self.session, "-x", "100", "-y", "30",
+                        "-c", self.dir, command], check=True, timeout=10)
+        self.addCleanup(subprocess.run, ["tmux", "kill-session", "-t", self.session],
+                        capture_output=True, timeout=10)
+
+    def screen(self):
+        return subprocess.run(["tmux", "capture-pane", "-p", "-t", self.session],
+                              capture_output=True, text=True, timeout=10).stdout
+
+    def wait_for(self, *texts):
+        """The screen once it shows every text; fails after 10 s."""
+        deadline = time.monotonic() + 10
+        while True:
+            shown = self.screen()
+            if all(text in shown for text in texts):
+                return shown
+            if time.monotonic() > deadline:
+                self.fail("the screen never showed %r:\n%s" % (texts, shown))
+            time.sleep(0.1)
+
+    def keys(self, *keys):
+        for key in keys:
+            subprocess.run(["tmux", "send-keys", "-t", self.session, key], check=True, timeout=10)
+            time.sleep(0.15)
+
+    def test_step_over_break_to_cursor_and_to_the_end(self):
+        self.wait_for("st.pas: line 3", "=>   3   sum := 0;", "a: ARRAY[1..3]INTEGER = 0 0 0")
+        self.keys("s", "s")
+        self.wait_for("st.pas: line 5", "i: INTEGER = 1")
+        self.keys("s", "s")
+        self.wait_for("st.pas: line 4", "a: ARRAY[1..3]INTEGER = 1 0 0", "sum: INTEGER = 1")
+        self.keys("o")  # over the loop's block: on at line 8
+        self.wait_for("st.pas: line 8", "i: INTEGER = 4", "sum: INTEGER = 14",
+                      "a: ARRAY[1..3]INTEGER = 1 4 9")
+        self.keys("j", "b", "g")  # a break on line 9
+        shown = self.wait_for("st.pas: line 9", 's: STRING = "done"')
+        self.assertIn("*=>   9", shown)
+        self.keys("g")
+        self.wait_for("st.pas: ended, exit code 0")
+        self.keys("p")
+        self.wait_for("sum 14", "the program's screen")
+        self.keys("x", "q")
+        self.wait_for("run: st.pas: ended, exit code 0", "EXIT=0")
+
+    def test_run_to_the_cursor_and_quit(self):
+        self.wait_for("st.pas: line 3")
+        self.keys("j", "j", "j", "c")  # the cursor on line 6
+        self.wait_for("st.pas: line 6", "a: ARRAY[1..3]INTEGER = 1 0 0", "sum: INTEGER = 0")
+        self.keys("c")  # line 6 again, one round later
+        self.wait_for("st.pas: line 6", "a: ARRAY[1..3]INTEGER = 1 4 0", "sum: INTEGER = 1")
+        self.keys("q")
+        self.wait_for("run: st.pas: quit")
 
 
 def all_cases():

@@ -19,6 +19,7 @@
 #include "machine.hpp"
 #include "mz_image.hpp"
 #include "picture.hpp"
+#include "stepper.hpp"
 #include "support/disk_files.h"
 #include "terminal_guard.hpp"
 #include "terminal_view.hpp"
@@ -71,7 +72,11 @@ const char kUsage[] =
     "  --trace=FILE         write the trace to FILE instead\n"
     "  --trace-limit N      stop the trace after N lines (default 10000); the run\n"
     "                       goes on\n"
-    "  --map FILE           the map for --trace\n"
+    "  --map FILE           the map for --trace and --debug-fds\n"
+    "  --debug-fds IN,OUT   run line by line under the orders read from file\n"
+    "                       descriptor IN, reporting to OUT (the stepper of\n"
+    "                       scripts/run --debug; the orders: tools/dosrun/src/\n"
+    "                       stepper.hpp); needs the map as --trace does\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -211,6 +216,8 @@ int main(int argc, char** argv) {
   std::string trace_file;
   std::string map_file;
   uint64_t trace_limit = kDefaultTraceLimit;
+  int order_fd = -1;
+  int report_fd = -1;
   dosrun::Limits limits;
 
   for (int i = 1; i < argc; ++i) {
@@ -266,6 +273,12 @@ int main(int argc, char** argv) {
       if (trace_file.empty()) return Fail("--trace= needs a file name");
     } else if (arg == "--trace-limit") {
       if (!ParseCount(value(), trace_limit)) return Fail("--trace-limit needs a positive number");
+    } else if (arg == "--debug-fds") {
+      const char* v = value();
+      if (!v || std::sscanf(v, "%d,%d", &order_fd, &report_fd) != 2 || order_fd < 0 ||
+          report_fd < 0) {
+        return Fail("--debug-fds needs two file descriptors, IN,OUT");
+      }
     } else if (arg == "--map") {
       const char* v = value();
       if (!v || !*v) return Fail("--map needs a file name");
@@ -295,9 +308,14 @@ int main(int argc, char** argv) {
     return kUsageExit;
   }
   if (!capture.empty() && !window) return Fail("--window-capture needs --window");
-  if (!map_file.empty() && !trace) return Fail("--map is the map for --trace");
+  const bool debug = order_fd >= 0;
+  if (!map_file.empty() && !trace && !debug) return Fail("--map is the map for --trace");
+  if (trace && debug) return Fail("--trace and --debug-fds: one at a time");
+  std::FILE* orders = debug ? fdopen(order_fd, "r") : nullptr;
+  std::FILE* reports = debug ? fdopen(report_fd, "w") : nullptr;
+  if (debug && (!orders || !reports)) return Fail("--debug-fds: the descriptors are not open");
   dosrun::ProgramMap map;
-  if (trace) {
+  if (trace || debug) {
     if (map_file.empty()) map_file = dosrun::MapBeside(program);
     if (map_file.empty()) {
       return Fail(
@@ -340,9 +358,12 @@ int main(int argc, char** argv) {
   const bool ansi = term && *term && std::strcmp(term, "dumb") != 0;
   // A trace on the same terminal would cut through the live screen.
   const bool trace_on_terminal = trace && trace_file.empty() && isatty(STDERR_FILENO);
-  const bool live = !window && !plain && terminal_out && ansi && !trace_on_terminal;
-  // A person watching can end a run; a run whose output goes elsewhere ends by itself.
-  if (!have_time_limit && !window && !terminal_out) limits.time_limit_ms = kDefaultTimeLimitMs;
+  const bool live = !window && !plain && terminal_out && ansi && !trace_on_terminal && !debug;
+  // A person watching can end a run; a run whose output goes elsewhere ends
+  // by itself (a stepped run waits for its orders).
+  if (!have_time_limit && !window && !terminal_out && !debug) {
+    limits.time_limit_ms = kDefaultTimeLimitMs;
+  }
   const bool utf8_keys = dosrun::LocaleIsUtf8();
   dosrun::Machine* running = nullptr;
   std::unique_ptr<dosrun::KeySource> source;
@@ -408,6 +429,20 @@ int main(int argc, char** argv) {
         trace_limit);
     machine.WatchCode(tracer->Offsets(), [&](uint16_t offset) { tracer->Reached(offset); });
   }
+  std::unique_ptr<dosrun::Stepper> stepper;
+  if (debug) {
+    stepper = std::make_unique<dosrun::Stepper>(
+        map, machine.Memory(), [&] { return machine.DataSegment(); },
+        [&] {
+          const std::string text = machine.Screen().ScreenText();
+          return dosrun::Cp866TextToUtf8(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
+        },
+        orders, reports);
+    machine.WatchCode(stepper->Offsets(), [&](uint16_t offset) {
+      if (!stepper->Reached(offset)) machine.Cancel("ended from the stepper");
+    });
+  }
   dosrun::terminal_guard::OnAbortExit(kEmulatorAbort);
   dosrun::Outcome outcome = machine.Run(limits);
   dosrun::terminal_guard::DisarmAbort();
@@ -419,6 +454,10 @@ int main(int argc, char** argv) {
   }
 
   int status = dosrun::ExitCodeOf(outcome.stop, outcome.program_code);
+  if (stepper) {
+    stepper->Finish(outcome.stop == dosrun::Stop::kExited ? "exit code " + std::to_string(status)
+                                                          : outcome.message);
+  }
   if (tracer) {
     tracer->Finish(outcome.stop == dosrun::Stop::kExited ? "exit code " + std::to_string(status)
                                                          : outcome.message);

@@ -104,6 +104,18 @@ std::string Joined(const std::vector<std::pair<std::string, std::string>>& chang
 
 }  // namespace
 
+std::string WholeValue(const MapVariable& variable, const uint8_t* data) {
+  const TypeShape shape = ShapeOf(variable.type);
+  if (!shape.array) return ValueText(shape.element, data + variable.offset);
+  const uint32_t step = ElementBytes(shape.element);
+  std::string text;
+  for (uint32_t within = 0; within + step <= variable.size; within += step) {
+    if (!text.empty()) text += ' ';
+    text += ValueText(shape.element, data + variable.offset + within);
+  }
+  return text;
+}
+
 bool ParseProgramMap(const std::string& text, ProgramMap& map, std::string& error) {
   std::istringstream in(text);
   std::string line;

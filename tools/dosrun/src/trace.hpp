@@ -41,6 +41,11 @@ bool ParseProgramMap(const std::string& text, ProgramMap& map, std::string& erro
 // ExitAsm.map in its directory; empty when neither is there.
 std::string MapBeside(const std::string& program);
 
+// A variable's whole value as the stepper shows it: a number, 'c', "text",
+// TRUE or FALSE; an array's elements one after another, separated by blanks
+// (strings between quotes). "data" is where the data segment starts.
+std::string WholeValue(const MapVariable& variable, const uint8_t* data);
+
 class Tracer {
  public:
   // "memory" is the machine's memory, "data_segment" the program's DS when
