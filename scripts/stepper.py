@@ -222,7 +222,7 @@ class Stepper:
                 self.advance("step")
             elif key in (ord("o"), curses.KEY_F8):
                 end = self.ends.get(self.current)
-                self.advance(f"after {end}" if end else "step")
+                self.advance(f"over {self.current} {end}" if end else "step")
             elif key in (ord("c"), curses.KEY_F4):
                 self.advance(f"to {self.cursor}")
             elif key in (ord("g"), curses.KEY_F9):

@@ -11,6 +11,7 @@ compiler, dosasm and dosrun (needs BUILD_DIR):
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -303,6 +304,23 @@ BEGIN
   s := "done";
   WRITELN("sum ", sum);
 END."""
+
+
+class BlocksOfTheSource(unittest.TestCase):
+    """Where "step over" ends: the line of the "}" closing a line's block."""
+
+    def test_table(self):
+        sys.path.insert(0, os.path.join(ROOT, "scripts"))
+        import stepper
+        cases = [
+            ("FOR i := 1 TO 3 DO {\n  x := 1;\n}\n", {1: 3}),
+            ("IF a > 1 THEN {\n  x := 1;\n} ELSE {\n  x := 2;\n}\n", {1: 5, 3: 5}),
+            ("FOR i := 1 TO 3 DO {\n  FOR j := 1 TO 3 DO {\n    x := 1;\n  }\n}\n", {1: 5, 2: 4}),
+            ('WRITE("{");\n/* { */\nFOR i := 1 TO 2 DO { x := 1; }\n', {3: 3}),
+        ]
+        for text, ends in cases:
+            with self.subTest(text):
+                self.assertEqual(stepper.block_ends(text), ends)
 
 
 @unittest.skipUnless(BUILD and shutil.which("tmux"), "needs BUILD_DIR and tmux")

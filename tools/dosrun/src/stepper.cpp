@@ -36,8 +36,8 @@ bool Stepper::StopsAt(int line) const {
       return true;
     case Mode::kToLine:
       return line == target_;
-    case Mode::kAfterLine:
-      return line > target_;
+    case Mode::kOutside:
+      return line < low_ || line > target_;
     case Mode::kGo:
       return false;
   }
@@ -76,9 +76,11 @@ bool Stepper::Obey(int line) {
       target_ = number;
       return true;
     }
-    if (std::strncmp(order, "after ", 6) == 0) {
-      mode_ = Mode::kAfterLine;
-      target_ = number;
+    if (std::strncmp(order, "over ", 5) == 0) {
+      mode_ = Mode::kOutside;
+      low_ = number;
+      const char* second = std::strchr(argument + 1, ' ');
+      target_ = second != nullptr ? std::atoi(second + 1) : number;
       return true;
     }
     if (std::strcmp(order, "go") == 0) {

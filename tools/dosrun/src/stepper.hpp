@@ -6,7 +6,8 @@
 // and reads orders, one a line, until one of them resumes the run:
 //   step         on to the next line that starts
 //   to N         on to the first start of line N (or a break)
-//   after N      on to the first start of a line after N (or a break)
+//   over L E     on to the first start of a line before L or after E (or a
+//                break): over the block from line L to line E
 //   go           on to a break, or to the end
 //   break N      set a break on line N;  clear N  clear it (both answer "ok")
 //   screen       the program's text screen: "screen", its 25 lines each
@@ -40,7 +41,7 @@ class Stepper {
   void Finish(const std::string& ending);
 
  private:
-  enum class Mode { kStep, kToLine, kAfterLine, kGo };
+  enum class Mode { kStep, kToLine, kOutside, kGo };
   bool StopsAt(int line) const;
   bool Obey(int line);
   void Report(int line);
@@ -55,6 +56,7 @@ class Stepper {
   std::FILE* orders_;
   std::FILE* reports_;
   Mode mode_ = Mode::kStep;
+  int low_ = 0;
   int target_ = 0;
   std::set<int> breaks_;
 };
