@@ -101,6 +101,17 @@ void PrintText(Emitter& out, CheckRoutines& r, std::string_view cell) {
   out.Jump(kCall, r.text);
 }
 
+// The last text of a failed check, the end of the program with "exit",
+// and the end line of the routine.
+void PrintAndExit(Emitter& out, CheckRoutines& r, std::string_view cell, const Arg& exit,
+                  std::string_view end) {
+  PrintText(out, r, cell);
+  out.Mov(AX, exit);
+  out.Int(kDosFunction);
+  out.Line(end);
+  out.EmptyLine();
+}
+
 // Check_Index: AX the index, BX the array's bounds record, DX the source
 // line. Returns when low <= index <= high, AX and BX kept; otherwise prints
 // "(line): ИНДЕКС name[index] ВНЕ ГРАНИЦ low..high" and ends the program.
@@ -131,11 +142,7 @@ void WriteIndexRoutine(CodeGenerator& g, CheckRoutines& r) {
   out.Mov(AX, kLowAtBX);
   out.Add(AX, kSpanAtBX);
   out.Jump(kCall, r.number);
-  PrintText(out, r, "@probel");
-  out.Mov(AX, kExitRange);
-  out.Int(kDosFunction);
-  out.Line("Check_Index      endp");
-  out.EmptyLine();
+  PrintAndExit(out, r, "@probel", kExitRange, "Check_Index      endp");
 }
 
 // Check_Zero: DX the source line; prints "(line): ДЕЛЕНИЕ НА НОЛЬ" and ends
@@ -144,11 +151,7 @@ void WriteZeroRoutine(CodeGenerator& g, CheckRoutines& r) {
   Emitter& out = g.out;
   out.StartProcedure(g.check_zero, "Check_Zero       proc  near");
   out.Jump(kCall, r.line);
-  PrintText(out, r, "@CheckZero");
-  out.Mov(AX, kExitDivision);
-  out.Int(kDosFunction);
-  out.Line("Check_Zero       endp");
-  out.EmptyLine();
+  PrintAndExit(out, r, "@CheckZero", kExitDivision, "Check_Zero       endp");
 }
 
 }  // namespace

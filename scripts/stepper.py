@@ -21,20 +21,15 @@ def block_ends(text):
     closing, stack, line, i = {}, [], 1, 0
     while i < len(text):
         c = text[i]
+        skipped = "*/" if text.startswith("/*", i) else '"' if c == '"' else None
+        if skipped:
+            end = text.find(skipped, i + 1 + (skipped == "*/"))
+            end = len(text) if end < 0 else end + len(skipped)
+            line += text.count("\n", i, end)
+            i = end
+            continue
         if c == "\n":
             line += 1
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = len(text) if end < 0 else end + 2
-            line += text.count("\n", i, end)
-            i = end
-            continue
-        elif c == '"':
-            end = text.find('"', i + 1)
-            end = len(text) if end < 0 else end + 1
-            line += text.count("\n", i, end)
-            i = end
-            continue
         elif c == "{":
             stack.append(line)
         elif c == "}" and stack:

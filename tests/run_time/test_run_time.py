@@ -250,14 +250,21 @@ end: exit code 0
 """
 
 
-@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
-class TraceOfARun(unittest.TestCase):
+class InADirectory(unittest.TestCase):
+    """A temporary directory holding the program NAME with the text SOURCE."""
+    NAME, SOURCE = "", ""
+
     def setUp(self):
         directory = tempfile.TemporaryDirectory()
         self.addCleanup(directory.cleanup)
         self.dir = directory.name
-        with open(os.path.join(self.dir, "loop.pas"), "w") as f:
-            f.write(LOOP)
+        with open(os.path.join(self.dir, self.NAME), "w") as f:
+            f.write(self.SOURCE)
+
+
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class TraceOfARun(InADirectory):
+    NAME, SOURCE = "loop.pas", LOOP
 
     def run_script(self, *arguments):
         return subprocess.run([os.path.join(ROOT, "scripts", "run")] + list(arguments),
@@ -324,15 +331,12 @@ class BlocksOfTheSource(unittest.TestCase):
 
 
 @unittest.skipUnless(BUILD and shutil.which("tmux"), "needs BUILD_DIR and tmux")
-class StepperUnderTmux(unittest.TestCase):
+class StepperUnderTmux(InADirectory):
     """scripts/run --debug on a terminal, driven by keys."""
+    NAME, SOURCE = "st.pas", STEPPED
 
     def setUp(self):
-        directory = tempfile.TemporaryDirectory()
-        self.addCleanup(directory.cleanup)
-        self.dir = directory.name
-        with open(os.path.join(self.dir, "st.pas"), "w") as f:
-            f.write(STEPPED)
+        super().setUp()
         self.session = "stepper-%d" % os.getpid()
         command = "BUILD_DIR=%s %s --debug st.pas; echo EXIT=$?; sleep 60" % (
             BUILD, os.path.join(ROOT, "scripts", "run"))

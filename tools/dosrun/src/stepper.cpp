@@ -15,19 +15,12 @@ Stepper::Stepper(const ProgramMap& map, const uint8_t* memory,
                  std::function<uint16_t()> data_segment, std::function<std::string()> screen,
                  std::FILE* orders, std::FILE* reports)
     : map_(map),
+      starts_(map),
       memory_(memory),
       data_segment_(std::move(data_segment)),
       screen_(std::move(screen)),
       orders_(orders),
-      reports_(reports) {
-  for (const MapLine& line : map.lines) line_at_[line.offset] = line.line;
-}
-
-std::vector<uint16_t> Stepper::Offsets() const {
-  std::vector<uint16_t> offsets;
-  for (const MapLine& line : map_.lines) offsets.push_back(line.offset);
-  return offsets;
-}
+      reports_(reports) {}
 
 bool Stepper::StopsAt(int line) const {
   if (breaks_.count(line) != 0) return true;
@@ -105,9 +98,9 @@ bool Stepper::Obey(int line) {
 }
 
 bool Stepper::Reached(uint16_t offset) {
-  auto found = line_at_.find(offset);
-  if (found == line_at_.end() || !StopsAt(found->second)) return true;
-  return Obey(found->second);
+  const int line = starts_.LineAt(offset);
+  if (line == 0 || !StopsAt(line)) return true;
+  return Obey(line);
 }
 
 void Stepper::Finish(const std::string& ending) {

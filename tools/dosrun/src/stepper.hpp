@@ -22,7 +22,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "trace.hpp"
@@ -34,7 +33,7 @@ class Stepper {
   Stepper(const ProgramMap& map, const uint8_t* memory, std::function<uint16_t()> data_segment,
           std::function<std::string()> screen, std::FILE* orders, std::FILE* reports);
 
-  std::vector<uint16_t> Offsets() const;
+  const std::vector<uint16_t>& Offsets() const { return starts_.Offsets(); }
   // At a line start: stops there when the orders say so. Returns false once
   // the stepper has said quit (or is gone).
   bool Reached(uint16_t offset);
@@ -49,7 +48,7 @@ class Stepper {
   void WriteScreen();
 
   const ProgramMap& map_;
-  std::unordered_map<uint16_t, int> line_at_;
+  LineStarts starts_;
   const uint8_t* memory_;
   std::function<uint16_t()> data_segment_;
   std::function<std::string()> screen_;

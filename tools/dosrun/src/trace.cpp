@@ -168,21 +168,26 @@ std::string MapBeside(const std::string& program) {
   return "";
 }
 
+LineStarts::LineStarts(const ProgramMap& map) {
+  for (const MapLine& line : map.lines) {
+    offsets_.push_back(line.offset);
+    line_at_[line.offset] = line.line;
+  }
+}
+
+int LineStarts::LineAt(uint16_t offset) const {
+  auto found = line_at_.find(offset);
+  return found == line_at_.end() ? 0 : found->second;
+}
+
 Tracer::Tracer(const ProgramMap& map, const uint8_t* memory, std::function<uint16_t()> data_segment,
                std::function<void(const std::string&)> write, uint64_t limit)
     : map_(map),
+      starts_(map),
       memory_(memory),
       data_segment_(std::move(data_segment)),
       write_(std::move(write)),
-      limit_(limit) {
-  for (const MapLine& line : map.lines) line_at_[line.offset] = line.line;
-}
-
-std::vector<uint16_t> Tracer::Offsets() const {
-  std::vector<uint16_t> offsets;
-  for (const MapLine& line : map_.lines) offsets.push_back(line.offset);
-  return offsets;
-}
+      limit_(limit) {}
 
 Tracer::Changes Tracer::Changed() {
   const uint32_t base = static_cast<uint32_t>(data_segment_()) * 16;
@@ -321,11 +326,11 @@ void Tracer::Attach(Changes changes) {
 }
 
 void Tracer::Reached(uint16_t offset) {
-  auto found = line_at_.find(offset);
-  if (found == line_at_.end()) return;
+  const int line = starts_.LineAt(offset);
+  if (line == 0) return;
   Attach(Changed());
   started_ = true;
-  Start(found->second);
+  Start(line);
 }
 
 // The line under way when the run ended stays a record of its own, folded

@@ -46,6 +46,19 @@ std::string MapBeside(const std::string& program);
 // (strings between quotes). "data" is where the data segment starts.
 std::string WholeValue(const MapVariable& variable, const uint8_t* data);
 
+// The lines' start offsets of a map, and the line that starts at an offset.
+class LineStarts {
+ public:
+  explicit LineStarts(const ProgramMap& map);
+  const std::vector<uint16_t>& Offsets() const { return offsets_; }
+  // The line starting at "offset", or 0 for none.
+  int LineAt(uint16_t offset) const;
+
+ private:
+  std::vector<uint16_t> offsets_;
+  std::unordered_map<uint16_t, int> line_at_;
+};
+
 class Tracer {
  public:
   // "memory" is the machine's memory, "data_segment" the program's DS when
@@ -55,7 +68,7 @@ class Tracer {
          std::function<void(const std::string&)> write, uint64_t limit);
 
   // The code offsets to watch, and what to call when one is reached.
-  std::vector<uint16_t> Offsets() const;
+  const std::vector<uint16_t>& Offsets() const { return starts_.Offsets(); }
   void Reached(uint16_t offset);
   // The end of the run: what is left of a fold, the changes since the last
   // record, and how the run ended ("exit code 0").
@@ -78,7 +91,7 @@ class Tracer {
   void EndFold();
 
   const ProgramMap& map_;
-  std::unordered_map<uint16_t, int> line_at_;
+  LineStarts starts_;
   const uint8_t* memory_;
   std::function<uint16_t()> data_segment_;
   std::function<void(const std::string&)> write_;
