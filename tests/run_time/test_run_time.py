@@ -291,6 +291,16 @@ class TraceOfARun(InADirectory):
         trace = done.stderr.decode().split("\n")
         self.assertEqual(trace[-5:-2], ["line 3: i = 11", "line 4", "end: exit code 201"])
 
+    def test_with_the_output_in_the_same_place_their_lines_do_not_mix(self):
+        with open(os.path.join(self.dir, "rd.pas"), "w") as f:
+            f.write('VAR n: INTEGER;\nBEGIN\n  WRITE("n? ");\n  READ(n);\n  n := n * 2;\nEND.')
+        done = subprocess.run([os.path.join(ROOT, "scripts", "run"), "--trace", "rd.pas", "--keys",
+                               "21\\n"], cwd=self.dir, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, timeout=60,
+                              env=dict(os.environ, BUILD_DIR=BUILD))
+        self.assertEqual(done.stdout.decode(), "line 3\nn? \nline 4\n21\r\nline 4: n = 21\n"
+                         "line 5: n = 42\nline 6\nend: exit code 0\n")
+
     def test_without_a_map_the_runner_says_what_to_do(self):
         work = Work(self.dir)
         work.compile(LOOP.replace("\n", "\r\n"), checked=False)

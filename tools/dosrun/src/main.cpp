@@ -189,6 +189,13 @@ std::string OutputError() {
   return std::string("the program's output could not be written: ") + std::strerror(output_errno);
 }
 
+bool SameFile(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // How the run ended, for the window's title.
@@ -380,6 +387,10 @@ int main(int argc, char** argv) {
     });
   }
   dosrun::KeySource* typed = source.get();
+  // The trace and the program's text in one place: their lines must not mix.
+  const bool trace_shares_output =
+      trace && trace_file.empty() && SameFile(STDOUT_FILENO, STDERR_FILENO);
+  std::unique_ptr<dosrun::Tracer> tracer;
   std::unique_ptr<dosrun::TerminalView> terminal;
   std::unique_ptr<dosrun::WindowView> view;
   if (window) {
@@ -394,6 +405,7 @@ int main(int argc, char** argv) {
   dosrun::Machine machine(
       *typed,
       [&](const uint8_t* bytes, size_t n) {
+        if (trace_shares_output) tracer->BeforeProgramOutput(bytes, n);
         if (!live && !WriteProgramText(bytes, n, utf8_terminal)) {
           running->End(dosrun::Stop::kOutputFailed, OutputError());
         }
@@ -414,7 +426,6 @@ int main(int argc, char** argv) {
     machine.SetPulse([&] { view->Pulse(); });
   }
   std::string trace_text;
-  std::unique_ptr<dosrun::Tracer> tracer;
   if (trace) {
     tracer = std::make_unique<dosrun::Tracer>(
         map, machine.Memory(), [&] { return machine.DataSegment(); },

@@ -226,15 +226,36 @@ Tracer::Changes Tracer::Changed() {
 void Tracer::Open(const std::string& text) {
   if (written_ >= limit_) return;
   ++written_;
-  write_(text);
+  write_(AtLineStart(text));
   open_ = true;
+  interrupted_ = false;
+  open_text_ = text;
+}
+
+void Tracer::BeforeProgramOutput(const uint8_t* text, size_t size) {
+  if (size == 0) return;
+  if (open_ && !interrupted_) {
+    write_("\n");
+    interrupted_ = true;
+  }
+  program_mid_line_ = text[size - 1] != '\n';
+}
+
+std::string Tracer::AtLineStart(const std::string& text) {
+  if (!program_mid_line_) return text;
+  program_mid_line_ = false;
+  return "\n" + text;
 }
 
 void Tracer::Close(const Changes& changes) {
   if (!open_) return;
   open_ = false;
   const std::string text = Joined(changes);
-  write_((text.empty() ? "" : ": " + text) + "\n");
+  if (interrupted_) {
+    if (!text.empty()) write_(AtLineStart(open_text_ + ": " + text + "\n"));
+  } else {
+    write_((text.empty() ? "" : ": " + text) + "\n");
+  }
   if (written_ == limit_) {
     write_("trace: stopped after " + std::to_string(limit_) +
            " lines (--trace-limit); the run "

@@ -70,6 +70,11 @@ class Tracer {
   // The code offsets to watch, and what to call when one is reached.
   const std::vector<uint16_t>& Offsets() const { return starts_.Offsets(); }
   void Reached(uint16_t offset);
+  // The program is about to print "text" where the trace is written: a
+  // record under way ends its line first, and its changes, if any, follow
+  // later as a record of the same line; a record after text that did not
+  // end its line starts on a new one.
+  void BeforeProgramOutput(const uint8_t* text, size_t size);
   // The end of the run: what is left of a fold, the changes since the last
   // record, and how the run ended ("exit code 0").
   void Finish(const std::string& ending);
@@ -84,6 +89,7 @@ class Tracer {
   void Start(int line);
   void Attach(Changes changes);
   void Open(const std::string& text);
+  std::string AtLineStart(const std::string& text);
   void Close(const Changes& changes);
   void WriteWhole(const std::string& text, const Changes& changes);
   bool StartsFold();
@@ -98,14 +104,17 @@ class Tracer {
   uint64_t limit_;
   uint64_t written_ = 0;
   bool started_ = false;
-  std::vector<uint8_t> last_;    // the variables' bytes at the record before
-  std::vector<int> shown_;       // lines of the records written since the last fold
-  std::vector<int> period_;      // the lines that repeat, while folding
-  bool open_ = false;            // a record's line is written, its changes not yet
-  bool folding_record_ = false;  // the record under way is folded, not written
-  uint64_t repeats_ = 0;         // whole repeats folded
-  std::vector<Record> pending_;  // the records of the repeat under way
-  Changes folded_;               // the last values changed while folded
+  std::vector<uint8_t> last_;      // the variables' bytes at the record before
+  std::vector<int> shown_;         // lines of the records written since the last fold
+  std::vector<int> period_;        // the lines that repeat, while folding
+  bool open_ = false;              // a record's line is written, its changes not yet
+  bool interrupted_ = false;       // ... and the program's output ended its line
+  std::string open_text_;          // that record's "line N"
+  bool program_mid_line_ = false;  // the program's text so far ends inside a line
+  bool folding_record_ = false;    // the record under way is folded, not written
+  uint64_t repeats_ = 0;           // whole repeats folded
+  std::vector<Record> pending_;    // the records of the repeat under way
+  Changes folded_;                 // the last values changed while folded
 };
 
 }  // namespace dosrun
