@@ -224,6 +224,25 @@ class MapAgainstListing(unittest.TestCase):
                             self.assertEqual(int(record[3], 16), data[record[1]], record)
 
 
+@unittest.skipUnless(BUILD, "needs BUILD_DIR with the compiler and tools")
+class MapFile(unittest.TestCase):
+    def test_written_only_when_asked_and_empty_after_an_error(self):
+        with tempfile.TemporaryDirectory() as directory:
+            work = Work(directory)
+            path = os.path.join(directory, "ExitAsm.map")
+            with open(path, "w") as f:
+                f.write("an old map")
+            work.compile(program(["x := 1;"]), checked=False)
+            with open(path) as f:
+                self.assertEqual(f.read(), "an old map")
+            with open(os.path.join(directory, "prog.pas"), "w") as f:
+                f.write("BEGIN\r\nx := ;\r\nEND.")
+            done = subprocess.run([COMPILER, "--map"], cwd=directory, input=b"prog.pas\n",
+                                  capture_output=True, timeout=30)
+            self.assertEqual(done.returncode, 1)
+            self.assertEqual(os.path.getsize(path), 0)
+
+
 LOOP = """VAR i, sum: INTEGER; s: STRING; c: CHAR;
 BEGIN
   sum := 0;
