@@ -187,37 +187,41 @@ Tracer::Tracer(const ProgramMap& map, const uint8_t* memory, std::function<uint1
       memory_(memory),
       data_segment_(std::move(data_segment)),
       write_(std::move(write)),
-      limit_(limit) {}
+      limit_(limit) {
+  std::size_t bytes = 0;
+  for (const MapVariable& v : map.variables) bytes += v.size;
+  last_.assign(bytes, 0);
+}
 
+// What differs from the bytes kept at the record before, each variable
+// compared in place (most lines change one or two of them); the kept bytes
+// then follow.
 Tracer::Changes Tracer::Changed() {
-  const uint32_t base = static_cast<uint32_t>(data_segment_()) * 16;
-  std::vector<uint8_t> now;
-  for (const MapVariable& v : map_.variables) {
-    now.insert(now.end(), memory_ + base + v.offset, memory_ + base + v.offset + v.size);
-  }
+  const uint8_t* data = memory_ + static_cast<uint32_t>(data_segment_()) * 16;
   Changes changes;
-  if (!started_) {
-    last_ = std::move(now);
-    return changes;
-  }
   std::size_t at = 0;
   for (const MapVariable& v : map_.variables) {
-    const TypeShape shape = ShapeOf(v.type);
-    const uint32_t step = shape.array ? ElementBytes(shape.element) : v.size;
-    std::size_t shown = 0;
-    for (uint32_t within = 0; within + step <= v.size && step != 0; within += step) {
-      if (std::memcmp(&now[at + within], &last_[at + within], step) == 0) continue;
-      const long index = shape.low + static_cast<long>(within / step);
-      const std::string name = shape.array ? v.name + "[" + std::to_string(index) + "]" : v.name;
-      if (++shown > kMostElements) {
-        changes.emplace_back(v.name + "[...]", "more changed");
-        break;
-      }
-      changes.emplace_back(name, ValueText(shape.element, &now[at + within]));
-    }
+    const uint8_t* now = data + v.offset;
+    uint8_t* before = last_.data() + at;
     at += v.size;
+    if (v.size == 0 || std::memcmp(now, before, v.size) == 0) continue;
+    if (started_) {
+      const TypeShape shape = ShapeOf(v.type);
+      const uint32_t step = shape.array ? ElementBytes(shape.element) : v.size;
+      std::size_t shown = 0;
+      for (uint32_t within = 0; within + step <= v.size; within += step) {
+        if (std::memcmp(now + within, before + within, step) == 0) continue;
+        if (++shown > kMostElements) {
+          changes.emplace_back(v.name + "[...]", "more changed");
+          break;
+        }
+        const long index = shape.low + static_cast<long>(within / step);
+        changes.emplace_back(shape.array ? v.name + "[" + std::to_string(index) + "]" : v.name,
+                             ValueText(shape.element, now + within));
+      }
+    }
+    std::memcpy(before, now, v.size);
   }
-  last_ = std::move(now);
   return changes;
 }
 
@@ -348,7 +352,7 @@ void Tracer::Attach(Changes changes) {
 
 void Tracer::Reached(uint16_t offset) {
   const int line = starts_.LineAt(offset);
-  if (line == 0) return;
+  if (line == 0 || (written_ >= limit_ && !open_)) return;  // the trace has stopped
   Attach(Changed());
   started_ = true;
   Start(line);
