@@ -251,6 +251,11 @@ class Emitter {
 
   // The label line "name:" from column 1; the label's offset is here.
   void Place(Label& label);
+  // The head line of a procedure ("Name  proc  near"); its label's offset is here.
+  void StartProcedure(Label& procedure, std::string_view head) {
+    Line(head);
+    procedure.offset = code_bytes_;
+  }
 
   // A data line: the name right-aligned to column 21, two spaces, the
   // directive, two spaces, the operand parts, CR LF.
@@ -288,7 +293,7 @@ class Emitter {
   // The source line whose statement owns the code written from now on.
   void SetCodeLine(LineNumber line) {
     code_line_ = line;
-    if (line_marks_ != nullptr) line_marks_->push_back({line, out_.Position()});
+    if (line_marks_ != nullptr) line_marks_->push_back({line, out_.Position(), code_bytes_});
   }
   // From now on, every SetCodeLine is also recorded in "marks" (for showing
   // the assembly of each source line); null records nothing.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "codegen/checks.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -147,7 +148,7 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
   g.out.Mov(DX, Imm(0));
   g.out.Cmp(BX, Imm(0));
   g.out.Jump(kJne, divide);
-  g.out.Jump(kJmp, g.end_program);
+  EmitZeroDivisorExit(g);
   g.out.Place(divide);
   g.out.Div(BX);
 }
@@ -202,6 +203,7 @@ int ElementBytes(TypeWord type) {
 }
 
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes) {
+  if (g.checked) EmitIndexCheck(g, array);
   g.out.Sub(AX, g.LowBound(array));
   g.out.Inc(AX);
   if (element_bytes == 1) {

@@ -14,9 +14,11 @@ namespace tc {
 // mark's position is the code of source line "line". A mark is set where a
 // statement's code starts, where its code goes on after a nested statement,
 // and for the END line before the exit instructions.
+// "code_offset" is where that code starts in the code segment.
 struct LineMark {
   LineNumber line;
   std::uint64_t position;
+  std::uint32_t code_offset = 0;
 };
 
 using LineMarks = std::vector<LineMark>;

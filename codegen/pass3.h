@@ -32,6 +32,11 @@ struct CodeGenerator {
   LabelCounters labels;
   // The exit sequence at the end of the main procedure; a zero divisor jumps there.
   Label end_program{"EndPrg"};
+  // Whether the code checks indexes and divisors, and the routines it calls
+  // when it does (codegen/checks.h).
+  bool checked = false;
+  Label check_index{"Check_Index"};
+  Label check_zero{"Check_Zero"};
   // Around the current token: the "{" blocks of IF and FOR not closed yet,
   // the statements being compiled, and the line of the innermost one.
   int open_blocks = 0;

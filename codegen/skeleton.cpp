@@ -2,6 +2,7 @@
 // main procedure around the program body, and the end directive.
 #include <string>
 
+#include "codegen/checks.h"
 #include "codegen/pass3.h"
 #include "support/runtime_cells.h"
 
@@ -61,7 +62,8 @@ void WriteRuntimeCells(Emitter& out, bool graphics) {
   for (const RuntimeCell& cell : kGraphicsCells) out.Data(cell.name, cell.directive, cell.value);
 }
 
-void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexicon& lexicon) {
+void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexicon& lexicon,
+                      bool checked) {
   out.Line("DataSg        segment  para 'Data'");
   for (const VariableRecord& v : variables.records) WriteVariable(out, v);
   const auto& literals = lexicon.literals.entries();
@@ -71,6 +73,7 @@ void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexico
     out.Data(name, "db", LiteralData(literals[n - 1]));
   }
   WriteRuntimeCells(out, lexicon.flags.init_graph);
+  if (checked) WriteCheckData(out, variables);
   out.Line("DataSg        ends");
   out.Line(";------------------------------------------");
 }
@@ -123,11 +126,12 @@ void WriteOutputHead(CodeGenerator& g, Routines routines) {
   Emitter& out = g.out;
   WriteBanner(out);
   WriteStackSegment(out);
-  WriteDataSegment(out, g.variables, g.lexicon);
+  WriteDataSegment(out, g.variables, g.lexicon, g.checked);
   out.Line("CodeSg        segment  para 'Code'");
   out.Directive("assume", "CS:CodeSg,DS:DataSg,SS:StackSg");
   out.EmptyLine();
   WriteRuntimeRoutines(out, routines);
+  if (g.checked) WriteCheckRoutines(g);
   WriteProgramHead(out);
 }
 

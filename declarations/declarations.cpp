@@ -15,8 +15,8 @@ constexpr std::int64_t kMaxDataSegment = 65536;
 
 class DeclarationPass {
  public:
-  DeclarationPass(const Lexicon& lexicon, VariableTable& table, Console& console)
-      : lexicon_(lexicon), table_(table), console_(console) {}
+  DeclarationPass(const Lexicon& lexicon, VariableTable& table, Console& console, bool checked)
+      : lexicon_(lexicon), table_(table), console_(console), checked_(checked) {}
 
   void Run(InputFile tokens) {
     table_.records.clear();
@@ -173,25 +173,25 @@ class DeclarationPass {
     for (const VariableRecord& record : table_.records) {
       if (record.type == TypeWord::kNone) ReportError(kNoCommaOrColon, record.line);
     }
-    if (DataSegmentBytes(table_, lexicon_) > kMaxDataSegment) Fail(kOutOfLimits);
+    if (DataSegmentBytes(table_, lexicon_, checked_) > kMaxDataSegment) Fail(kOutOfLimits);
   }
 
   const Lexicon& lexicon_;
   VariableTable& table_;
   Console& console_;
+  bool checked_;  // the data segment also holds the checks' data
   TokenReader reader_;
   Token token_;
   std::size_t group_first_ = 0;
 };
 
-// Bytes of one variable in the data segment: every string carries its "$".
+}  // namespace
+
 std::int64_t StorageBytes(const VariableRecord& record) {
   if (record.type != TypeWord::kString) return record.size;
   std::int64_t strings = record.is_array ? record.high - record.low + 1 : 1;
   return strings * 257;
 }
-
-}  // namespace
 
 TypeWord TypeWordOf(std::int64_t keyword) {
   switch (keyword) {
@@ -226,10 +226,14 @@ int TypeSize(TypeWord type) {
   }
 }
 
-std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon) {
+std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon, bool checked) {
   std::int64_t bytes =
       CellBytes(kTextCells) + (lexicon.flags.init_graph ? CellBytes(kGraphicsCells) : 0);
-  for (const VariableRecord& record : table.records) bytes += StorageBytes(record);
+  if (checked) bytes += CellBytes(kCheckCells);
+  for (const VariableRecord& record : table.records) {
+    bytes += StorageBytes(record);
+    if (checked && record.is_array) bytes += BoundsRecordBytes(record.name.size());
+  }
   for (const std::string& literal : lexicon.literals.entries()) {
     bytes += static_cast<std::int64_t>(literal.size()) + 1;
   }
@@ -237,8 +241,8 @@ std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon
 }
 
 void ReadDeclarations(InputFile tokens, const Lexicon& lexicon, VariableTable& table,
-                      Console& console) {
-  DeclarationPass(lexicon, table, console).Run(std::move(tokens));
+                      Console& console, bool checked) {
+  DeclarationPass(lexicon, table, console, checked).Run(std::move(tokens));
 }
 
 }  // namespace tc

@@ -47,11 +47,15 @@ struct VariableTable {
 
 // Runs pass 2 over the token file; malformed declarations end the compilation
 // with a diagnostic, and the short notes about array declarations go to the
-// console.
+// console. A "checked" program's data segment also holds the checks' data.
 void ReadDeclarations(InputFile tokens, const Lexicon& lexicon, VariableTable& table,
-                      Console& console);
+                      Console& console, bool checked = false);
 
-// Bytes of the data segment: variables, literals and the runtime's cells.
-std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon);
+// Bytes of the data segment: variables, literals and the runtime's cells,
+// and in a checked program the checks' texts and bounds records.
+std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon,
+                              bool checked = false);
+// Bytes of one variable in the data segment: every string carries its "$".
+std::int64_t StorageBytes(const VariableRecord& record);
 
 }  // namespace tc

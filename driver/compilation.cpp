@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "codegen/codegen.h"
+#include "codegen/program_map.h"
 #include "declarations/declarations.h"
 #include "scanner/scanner.h"
 #include "support/diagnostics.h"
@@ -16,29 +17,36 @@ const std::string kListingFile = "Error.lst";
 const std::string kTokenFile = "Exit.txt";
 const std::string kOutputFile = "ExitAsm.asm";
 const std::string* const kFixedFiles[] = {&kListingFile, &kTokenFile, &kOutputFile};
+// Written beside them when asked for (--map).
+const std::string kMapFile = "ExitAsm.map";
 constexpr std::size_t kMaxFileName = 255;
 
 // The three fixed files of one run. Nothing is written into them while the
 // passes run: each is written whole as a new version and takes its name when
 // the run ends, so a second run in the same directory, or a failure on the
 // way, never leaves a mix of two. A fixed file that is the source itself is
-// left as it is.
+// left as it is. The map, when asked for, is written the same way: the map
+// of this run's output, or empty when the run ends without one.
 class FixedFiles {
  public:
-  explicit FixedFiles(Workspace& workspace) : workspace_(workspace) {}
+  FixedFiles(Workspace& workspace, bool map) : workspace_(workspace), map_(map) {}
 
   // Checks, before anything is asked, that each name can take a new file.
   void CheckNames() const {
     for (const std::string* name : kFixedFiles) workspace_.CheckReplaceable(*name);
+    if (map_) workspace_.CheckReplaceable(kMapFile);
   }
 
-  // Whether one of the three files is the source itself; that one is then kept.
+  // Whether one of the files is the source itself; that one is then kept.
   bool HoldsSource(const InputFile& source) {
     for (const std::string* name : kFixedFiles) {
       if (workspace_.IsFileAt(source, *name)) kept_ = name;
     }
+    if (map_ && workspace_.IsFileAt(source, kMapFile)) kept_ = &kMapFile;
     return kept_ != nullptr;
   }
+
+  void SetMap(std::string text) { map_text_ = std::move(text); }
 
   OutputFile StartOutput() {
     output_started_ = true;
@@ -56,6 +64,7 @@ class FixedFiles {
     } else {
       Replace(kOutputFile, {});
     }
+    if (map_) Replace(kMapFile, map_text_);
   }
 
   // After a failed file operation: the part pass 3 wrote is dropped and each
@@ -64,14 +73,8 @@ class FixedFiles {
   // taken for this run's.
   void Abandon() noexcept {
     workspace_.Discard(kOutputFile);
-    for (const std::string* name : kFixedFiles) {
-      if (name == kept_) continue;
-      try {
-        workspace_.Replace(*name, {});
-      } catch (const IoError&) {
-        if (name == &kOutputFile) workspace_.Remove(*name);
-      }
-    }
+    for (const std::string* name : kFixedFiles) Empty(*name);
+    if (map_) Empty(kMapFile);
   }
 
  private:
@@ -79,9 +82,22 @@ class FixedFiles {
     if (&name != kept_) workspace_.Replace(name, bytes);
   }
 
+  // Leaves a file empty after a failure; the output or the map, which
+  // could be taken for this run's, is removed when it cannot be emptied.
+  void Empty(const std::string& name) noexcept {
+    if (&name == kept_) return;
+    try {
+      workspace_.Replace(name, {});
+    } catch (const IoError&) {
+      if (&name == &kOutputFile || &name == &kMapFile) workspace_.Remove(name);
+    }
+  }
+
   Workspace& workspace_;
+  const bool map_;
   const std::string* kept_ = nullptr;
   bool output_started_ = false;
+  std::string map_text_;
 };
 
 // Writes through "out" with "write", keeping what was written when a
@@ -117,16 +133,23 @@ void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& op
   WriteFile(OutputFile(&tokens), [&](OutputFile& out) { ScanSource(*source, out, lexicon); });
   source->Close();
   VariableTable variables;
-  ReadDeclarations(workspace.Read(tokens), lexicon, variables, console);
+  ReadDeclarations(workspace.Read(tokens), lexicon, variables, console, options.checked);
   console.Clear();
+  LineMarks marks;
+  Pass3Options pass3;
+  pass3.checked = options.checked;
+  pass3.line_marks = options.line_marks;
+  if (options.map && pass3.line_marks == nullptr) pass3.line_marks = &marks;
+  std::uint32_t code_bytes = 0;
   WriteFile(files.StartOutput(), [&](OutputFile& out) {
-    GenerateAssembly(lexicon, variables, out, workspace.Read(tokens), options.line_marks);
+    code_bytes = GenerateAssembly(lexicon, variables, out, workspace.Read(tokens), pass3);
   });
+  if (options.map) files.SetMap(ProgramMap(*pass3.line_marks, variables, code_bytes));
 }
 
 void Compile(Workspace& workspace, Console& console, const CompilerOptions& options,
              std::string& source_name) {
-  FixedFiles files(workspace);
+  FixedFiles files(workspace, options.map);
   std::string tokens;
   try {
     files.CheckNames();

@@ -21,6 +21,10 @@ struct CompilerOptions {
   // When set, receives where the diagnostic that ended the compilation was
   // raised (a code of 0 when there was none); the console line stays as it is.
   DiagnosticPlace* diagnostic_place = nullptr;
+  // Run-time checks of indexes and divisors in the generated program.
+  bool checked = false;
+  // Also write ExitAsm.map (codegen/program_map.h) beside the three files.
+  bool map = false;
 };
 
 // Runs one compilation in the workspace, talking through the console;

@@ -30,7 +30,7 @@ constexpr const char* kBuild = "the console build, with 32-bit counters";
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: %s\n"
-               "       %s --diagnostic-json FILE\n"
+               "       %s [--checked] [--map] [--diagnostic-json FILE]\n"
                "       %s --help | --version\n"
                "Compiles one program of the teaching language into an assembly program\n"
                "for 16-bit DOS (MASM/TASM syntax); %s.\n"
@@ -46,6 +46,15 @@ void PrintUsage(std::FILE* to) {
                "options:\n"
                "  -h, --help           show this text\n"
                "  --version            show the version\n"
+               "  --checked            add run-time checks: every array index against the\n"
+               "                       array's bounds, every divisor against zero; a failed\n"
+               "                       check prints one line \"(line): message\" naming the\n"
+               "                       array, the index and the bounds (or the division by\n"
+               "                       zero) and ends the program with exit code 201 (index)\n"
+               "                       or 200 (division)\n"
+               "  --map                also write ExitAsm.map: where each source line's code\n"
+               "                       starts in CodeSg, and each variable's name, type,\n"
+               "                       offset in DataSg and size (for dosrun --trace)\n"
                "  --diagnostic-json FILE\n"
                "                       also write FILE, one JSON object: the exit code and,\n"
                "                       after a diagnostic, its code, its line and the line,\n"
@@ -81,24 +90,29 @@ bool IsReplaceable(const char* name) {
 }
 
 bool IsFixedFile(const char* name) {
-  for (const char* fixed : {"Error.lst", "Exit.txt", "ExitAsm.asm"}) {
+  for (const char* fixed : {"Error.lst", "Exit.txt", "ExitAsm.asm", "ExitAsm.map"}) {
     if (std::strcmp(name, fixed) == 0) return true;
   }
   return false;
 }
 
+// What the command line asks of the compilation.
+struct Arguments {
+  const char* place_file = nullptr;  // --diagnostic-json FILE
+  bool checked = false;              // --checked
+  bool map = false;                  // --map
+};
+
+int Refuse(const char* argument) {
+  std::fprintf(stderr, "%s: unexpected argument \"%s\" (the source name is typed at the prompt)\n",
+               kProgram, argument);
+  PrintUsage(stderr);
+  return kUsageExit;
+}
+
 // The exit code when the arguments decide the run alone, or -1 to compile
-// (with "place_file" set when --diagnostic-json names one).
-int HandleArguments(int argc, char** argv, const char*& place_file) {
-  if (argc == 1) return -1;
-  if (argc == 3 && std::strcmp(argv[1], "--diagnostic-json") == 0) {
-    if (argv[2][0] == '\0' || IsFixedFile(argv[2]) || !IsReplaceable(argv[2])) {
-      std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, argv[2]);
-      return kUsageExit;
-    }
-    place_file = argv[2];
-    return -1;
-  }
+// as "arguments" says.
+int HandleArguments(int argc, char** argv, Arguments& arguments) {
   if (argc == 2 && IsHelp(argv[1])) {
     PrintUsage(stdout);
     return tc::kExitSuccess;
@@ -107,11 +121,25 @@ int HandleArguments(int argc, char** argv, const char*& place_file) {
     std::printf("%s %s\n", kProgram, kVersion);
     return tc::kExitSuccess;
   }
-  const char* refused = IsHelp(argv[1]) || IsVersion(argv[1]) ? argv[2] : argv[1];
-  std::fprintf(stderr, "%s: unexpected argument \"%s\" (the source name is typed at the prompt)\n",
-               kProgram, refused);
-  PrintUsage(stderr);
-  return kUsageExit;
+  if (argc > 2 && (IsHelp(argv[1]) || IsVersion(argv[1]))) return Refuse(argv[2]);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--checked") == 0 && !arguments.checked) {
+      arguments.checked = true;
+    } else if (std::strcmp(argv[i], "--map") == 0 && !arguments.map) {
+      arguments.map = true;
+    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && i + 1 < argc &&
+               arguments.place_file == nullptr) {
+      const char* name = argv[++i];
+      if (name[0] == '\0' || IsFixedFile(name) || !IsReplaceable(name)) {
+        std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, name);
+        return kUsageExit;
+      }
+      arguments.place_file = name;
+    } else {
+      return Refuse(argv[i]);
+    }
+  }
+  return -1;
 }
 
 bool IsSameFile(const char* a, const std::string& b) {
@@ -134,13 +162,16 @@ bool WriteWhole(const char* name, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* place_file = nullptr;
-  if (int code = HandleArguments(argc, argv, place_file); code >= 0) return code;
+  Arguments arguments;
+  if (int code = HandleArguments(argc, argv, arguments); code >= 0) return code;
+  const char* place_file = arguments.place_file;
   tc::Workspace workspace = tc::Workspace::CurrentDirectory();
   tc::StandardConsole console;
   tc::DiagnosticPlace place;
   tc::CompilerOptions options;
   if (place_file != nullptr) options.diagnostic_place = &place;
+  options.checked = arguments.checked;
+  options.map = arguments.map;
   int code = tc::RunCompiler(workspace, console, options);
   std::fflush(stdout);
   if (place_file == nullptr) return code;

@@ -7,6 +7,9 @@
 //   exit code 1: the console shows the prompt, at most those notes, and then
 //                exactly one report line "(" line "): " message CR LF;
 //   exit code 2: an I/O error, which an in-memory workspace never has.
+// Compiled once more with run-time checks and the map (--checked --map), it
+// must end the same way, or with diagnostic 27 where the checks' bytes pass
+// a segment's limit, with the same tokens and, once compiled, a map.
 // Anything else (another code, a second line, a missing end directive, a
 // malformed token file, a state that leaks into the next compilation, an
 // outcome that changes when the readers get the bytes in small pieces) aborts
@@ -39,15 +42,20 @@ struct Outcome {
   std::string listing;
   std::string tokens;
   std::string assembly;
+  std::string map;
 };
 
 // "piece": bytes handed to the readers at a time (0: all at once).
-Outcome Compile(std::string_view source, std::size_t piece = 0) {
+Outcome Compile(std::string_view source, std::size_t piece = 0, bool checked = false) {
   tc::Workspace workspace = tc::Workspace::InMemory(piece);
   workspace.files()["prog.pas"] = std::string(source);
   tc::MemoryConsole console("prog.pas");
   Outcome outcome;
-  outcome.exit_code = tc::RunCompiler(workspace, console);
+  tc::CompilerOptions options;
+  options.checked = checked;
+  options.map = checked;
+  outcome.exit_code = tc::RunCompiler(workspace, console, options);
+  outcome.map = workspace.files()["ExitAsm.map"];
   outcome.console = console.output();
   outcome.errors = console.errors();
   outcome.listing = workspace.files()["Error.lst"];
@@ -197,6 +205,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pieces.exit_code != outcome.exit_code || pieces.console != outcome.console ||
       pieces.tokens != outcome.tokens || pieces.assembly != outcome.assembly) {
     Fail("reading in small pieces changes the outcome", pieces);
+  }
+
+  Outcome checked = Compile(source, 0, true);
+  CheckOutcome(checked);
+  const std::string limit_report = tc::MessageText(tc::kOutOfLimits) + "\r\n";
+  const bool too_large = checked.exit_code == tc::kExitDiagnostic &&
+                         outcome.exit_code == tc::kExitSuccess &&
+                         checked.console.size() >= limit_report.size() &&
+                         checked.console.compare(checked.console.size() - limit_report.size(),
+                                                 limit_report.size(), limit_report) == 0;
+  if ((checked.exit_code != outcome.exit_code && !too_large) || checked.tokens != outcome.tokens ||
+      (checked.exit_code == tc::kExitSuccess) == checked.map.empty()) {
+    Fail("the checked compilation ends otherwise", checked);
   }
 
   static unsigned runs = 0;

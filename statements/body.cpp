@@ -85,10 +85,11 @@ void CompileBody(CodeGenerator& g, InputFile tokens) {
 }
 
 std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables, OutputFile& out,
-                               InputFile tokens, LineMarks* line_marks) {
+                               InputFile tokens, const Pass3Options& options) {
   for (VariableRecord& v : variables.records) v.asm_name = AssemblerName(v.name);
   CodeGenerator generator(lexicon, variables, out);
-  generator.out.CollectLineMarks(line_marks);
+  generator.checked = options.checked;
+  generator.out.CollectLineMarks(options.line_marks);
   WriteOutputHead(generator, RoutinesOf(lexicon.flags));
   CompileBody(generator, std::move(tokens));
   WriteOutputTail(generator);

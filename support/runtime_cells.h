@@ -1,7 +1,8 @@
 // The data cells the generated program's runtime keeps in its data segment,
 // after the variables and the literals: the text cells always, the graphics
-// cells when the program switches to graphics. Pass 3 writes them; pass 2
-// counts their bytes for the data segment's limit.
+// cells when the program switches to graphics, the texts of the run-time
+// checks and one bounds record per array in a checked program. Pass 3
+// writes them; pass 2 counts their bytes for the data segment's limit.
 #pragma once
 
 #include <string_view>
@@ -32,6 +33,26 @@ inline constexpr RuntimeCell kGraphicsCells[] = {
     {"@S1", "dw", "0", 2},     {"@S2", "dw", "0", 2},    {"@e", "dw", "0", 2},
     {"@ince", "dw", "0", 2},   {"@obmen", "db", "0", 1}, {"@SchSteck", "dw", "0", 2},
 };
+
+// The pieces of a checked program's messages, CP866 bytes ended by "$":
+// "(7): ИНДЕКС a[11] ВНЕ ГРАНИЦ 1..10" and "(7): ДЕЛЕНИЕ НА НОЛЬ", each on a
+// line of its own.
+inline constexpr RuntimeCell kCheckCells[] = {
+    {"@CheckLine", "db", "13,10,'($'", 4},
+    {"@CheckClose", "db", "'): $'", 4},
+    {"@CheckIndex", "db", "'\x88\x8D\x84\x85\x8A\x91 $'", 8},                   // "ИНДЕКС "
+    {"@CheckBounds", "db", "'] \x82\x8D\x85 \x83\x90\x80\x8D\x88\x96 $'", 14},  // "] ВНЕ ГРАНИЦ "
+    {"@CheckDots", "db", "'..$'", 3},
+    {"@CheckZero", "db", "'\x84\x85\x8B\x85\x8D\x88\x85 \x8D\x80 \x8D\x8E\x8B\x9C',13,10,'$'",
+     18},  // "ДЕЛЕНИЕ НА НОЛЬ"
+};
+
+// A checked program's bounds record of an array: the lower bound, the
+// highest index minus the lower bound, whether indexes show with a sign
+// (words), then the name and "[" ended by "$".
+constexpr int BoundsRecordBytes(std::size_t name_size) {
+  return 6 + static_cast<int>(name_size) + 2;
+}
 
 template <std::size_t N>
 constexpr int CellBytes(const RuntimeCell (&cells)[N]) {

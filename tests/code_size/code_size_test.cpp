@@ -1,8 +1,8 @@
 // The code size counted as the output is written, against the assembler, and
 // the compiler's refusal of a program whose code does not fit one segment.
 //   - Every program at hand (the cases that compile, the examples and
-//     dosasm's sample programs): the count the emitter ends
-//     with is the CodeSg size dosasm lays out.
+//     dosasm's sample programs), unchecked and checked: the count the
+//     emitter ends with is the CodeSg size dosasm lays out.
 //   - Each drawing routine: the bytes it is counted as are the bytes dosasm
 //     lays out for it.
 //   - A table of instructions written through the emitter that the programs
@@ -77,7 +77,7 @@ struct Emitted {
   std::uint32_t code_bytes = 0;
 };
 
-Emitted CompileCounting(const std::string& source) {
+Emitted CompileCounting(const std::string& source, bool checked = false) {
   tc::Lexicon lexicon;
   std::string tokens;
   tc::InputFile in{std::string_view(source)};
@@ -86,11 +86,14 @@ Emitted CompileCounting(const std::string& source) {
   token_file.Close();
   tc::VariableTable variables;
   tc::MemoryConsole console("");
-  tc::ReadDeclarations(tc::InputFile(std::string_view(tokens)), lexicon, variables, console);
+  tc::ReadDeclarations(tc::InputFile(std::string_view(tokens)), lexicon, variables, console,
+                       checked);
   Emitted emitted;
   tc::OutputFile out(&emitted.assembly);
-  emitted.code_bytes =
-      tc::GenerateAssembly(lexicon, variables, out, tc::InputFile(std::string_view(tokens)));
+  tc::Pass3Options options;
+  options.checked = checked;
+  emitted.code_bytes = tc::GenerateAssembly(lexicon, variables, out,
+                                            tc::InputFile(std::string_view(tokens)), options);
   out.Close();
   return emitted;
 }
@@ -111,12 +114,15 @@ TEST(CodeSizeCount, EqualsTheAssemblersOnEveryProgramAtHand) {
     }
   }
   ASSERT_GT(sources.size(), golden);
-  for (const fs::path& source : sources) {
-    Emitted emitted = CompileCounting(ReadFile(source));
-    ASSERT_TRUE(EndsWith(emitted.assembly, "end Begin")) << source;
-    Sizes sizes = Assemble(emitted.assembly);
-    EXPECT_TRUE(sizes.assembled) << source << ": " << sizes.first_error;
-    EXPECT_EQ(emitted.code_bytes, sizes.assembler) << source;
+  // Unchecked, and with the run-time checks of indexes and divisors.
+  for (bool checked : {false, true}) {
+    for (const fs::path& source : sources) {
+      Emitted emitted = CompileCounting(ReadFile(source), checked);
+      ASSERT_TRUE(EndsWith(emitted.assembly, "end Begin")) << source;
+      Sizes sizes = Assemble(emitted.assembly);
+      EXPECT_TRUE(sizes.assembled) << source << " checked " << checked << ": " << sizes.first_error;
+      EXPECT_EQ(emitted.code_bytes, sizes.assembler) << source << " checked " << checked;
+    }
   }
 }
 

@@ -8,6 +8,7 @@ words of the info string say what to expect:
   output           a fenced "output" block follows: the text screen after the
                    run (assembled with dosasm, run with dosrun)
   keys=TEXT        the keys typed during the run (\\r is Enter)
+  checked          compiled with run-time checks (compiler --checked)
 Without error=, the example must compile. Each example is compiled by every
 compiler given.
 """
@@ -76,10 +77,10 @@ def guide_table(text):
     return rows
 
 
-def compile_example(compiler, directory, program):
+def compile_example(compiler, directory, program, options=()):
     with open(os.path.join(directory, "example.pas"), "w", encoding="utf-8", newline="") as f:
         f.write(program)
-    run = subprocess.run([compiler], input=b"example.pas\n", cwd=directory,
+    run = subprocess.run([compiler] + list(options), input=b"example.pas\n", cwd=directory,
                          capture_output=True, timeout=60)
     return run.returncode, run.stdout.decode("cp866").rstrip("\r\n").split("\r\n")[-1]
 
@@ -104,7 +105,8 @@ def check_example(example, compilers, tools, messages):
     error, line = option(words, "error"), option(words, "line")
     for compiler in compilers:
         with tempfile.TemporaryDirectory() as directory:
-            code, report = compile_example(compiler, directory, program)
+            options = ["--checked"] if "checked" in words else []
+            code, report = compile_example(compiler, directory, program, options)
             name = os.path.basename(compiler)
             if error is not None:
                 wanted = f"({line}): {messages[int(error) - 1]}"

@@ -1,4 +1,5 @@
-// dosasm FILE.asm [-o FILE.exe]: assembles the compiler's output into a DOS executable.
+// dosasm FILE.asm [-o FILE.exe] [--listing FILE]: assembles the compiler's output into a
+// DOS executable, and writes a listing when asked.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -6,17 +7,21 @@
 #include <vector>
 
 #include "assembler.hpp"
+#include "listing.hpp"
 #include "support/disk_files.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: dosasm FILE.asm [-o FILE.exe]\n"
+    "usage: dosasm FILE.asm [-o FILE.exe] [--listing FILE]\n"
     "Assembles an assembly program written by the compiler (ExitAsm.asm) into a\n"
     "DOS MZ executable, FILE.exe beside it unless -o names another.\n"
     "\n"
     "options:\n"
     "  -o FILE.exe          the executable to write\n"
+    "  --listing FILE       also write a listing: each line of FILE.asm with its\n"
+    "                       offset in its segment and the bytes it assembled to\n"
+    "                       (hexadecimal), then the segments' sizes\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -34,6 +39,7 @@ constexpr std::size_t kMaxSource = 16u << 20;
 struct Arguments {
   std::string input;
   std::string output;
+  std::string listing;  // empty: none
 };
 
 bool parseArguments(int argc, char** argv, Arguments& args) {
@@ -41,6 +47,8 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     const std::string arg = argv[i];
     if (arg == "-o" && i + 1 < argc) {
       args.output = argv[++i];
+    } else if (arg == "--listing" && i + 1 < argc && args.listing.empty() && argv[i + 1][0] != 0) {
+      args.listing = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && args.input.empty()) {
       args.input = arg;
     } else {
@@ -92,7 +100,15 @@ int assembleFile(const Arguments& args) {
               << " would replace the source; name another with -o FILE.exe\n";
     return kFileError;
   }
+  if (!args.listing.empty() &&
+      (outputIsTheSource(args.input, args.listing) ||
+       outputIsTheSource(args.output, args.listing) || args.listing == args.output)) {
+    std::cerr << "dosasm: the listing " << args.listing
+              << " would replace the source or the executable; name another\n";
+    return kFileError;
+  }
   tc::CheckReplaceable(args.output);
+  if (!args.listing.empty()) tc::CheckReplaceable(args.listing);
   const std::string text = tc::ReadRegularFile(args.input, kMaxSource);
   const dosasm::Assembly result = dosasm::assemble(text);
   if (!result.ok()) {
@@ -100,6 +116,10 @@ int assembleFile(const Arguments& args) {
     return kRefused;
   }
   writeExecutable(args.output, result.exe.file);
+  if (!args.listing.empty()) {
+    const std::string lines = dosasm::listing(text, result.program);
+    tc::ReplaceFile(args.listing, lines.data(), lines.size());
+  }
   return kAssembled;
 }
 

@@ -109,6 +109,33 @@ TEST_F(CommandLineTest, WritesTheExecutableNamedByOption) {
   EXPECT_EQ(TemporaryFilesLeft(dir_), "");
 }
 
+TEST_F(CommandLineTest, ListingGivesEachLineItsOffsetAndBytes) {
+  write("ExitAsm.asm", withData("  n  dw  5\r\n  s  db  12 dup(1)\r\n"));
+  write("prog.lst", "an old listing");
+  EXPECT_EQ(run({"ExitAsm.asm", "-o", "prog.exe", "--listing", "prog.lst"}), 0) << output();
+  const std::string listing = read("prog.lst");
+  const auto line = [](const std::string& offset, const std::string& bytes,
+                       const std::string& source) {
+    return offset + "  " + bytes + std::string(30 - bytes.size(), ' ') + source + "\n";
+  };
+  EXPECT_NE(listing.find(line("0000", "", "DataSg segment para 'Data'")), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find(line("0000", "05 00", "  n  dw  5")), std::string::npos) << listing;
+  EXPECT_NE(listing.find(line("0002", "01 01 01 01 01 01 01 01 +4", "  s  db  12 dup(1)")),
+            std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find(line("0000", "B8 00 4C", " mov AX,4C00h")), std::string::npos) << listing;
+  EXPECT_NE(listing.find(line("0003", "CD 21", " int 21h")), std::string::npos) << listing;
+  EXPECT_NE(listing.find("  CodeSg        0005 bytes"), std::string::npos) << listing;
+  EXPECT_EQ(TemporaryFilesLeft(dir_), "");
+  // A refused program writes none; the listing never replaces the source.
+  write("bad.asm", kBad);
+  EXPECT_EQ(run({"bad.asm", "--listing", "prog.lst"}), 1);
+  EXPECT_EQ(read("prog.lst"), listing);
+  EXPECT_EQ(run({"ExitAsm.asm", "--listing", "ExitAsm.asm"}), 2);
+  EXPECT_EQ(read("ExitAsm.asm").substr(0, 7), "StackSg");
+}
+
 TEST_F(CommandLineTest, DefaultOutputTakesTheSourceName) {
   write("ExitAsm.asm", kGood);
   EXPECT_EQ(run({"ExitAsm.asm"}), 0) << output();

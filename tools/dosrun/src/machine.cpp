@@ -97,6 +97,10 @@ struct MachineHooks {
     m->Halt(Stop::kStepLimit, "step limit reached: " + std::to_string(m->limits_.max_steps) +
                                   " instructions executed, stopped at " + m->Where());
   }
+  static void Watched(uc_engine*, uint64_t address, uint32_t, void* self) {
+    auto* m = static_cast<Machine*>(self);
+    if (!m->stopped_) m->watched_(static_cast<uint16_t>(address - uint64_t{m->entry_cs_} * 16));
+  }
 };
 
 Machine::Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> output,
@@ -126,6 +130,23 @@ Machine::Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> ou
 }
 
 void Machine::SetPulse(std::function<void()> pulse) { pulse_ = std::move(pulse); }
+
+void Machine::WatchCode(const std::vector<uint16_t>& offsets,
+                        std::function<void(uint16_t)> reached) {
+  watched_ = std::move(reached);
+  const uint64_t base = static_cast<uint64_t>(entry_cs_) * 16;
+  for (uint16_t offset : offsets) {
+    uc_hook hook;
+    uc_hook_add(uc_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&MachineHooks::Watched), this,
+                base + offset, base + offset);
+  }
+}
+
+uint16_t Machine::DataSegment() const {
+  uint16_t ds = 0;
+  uc_reg_read(uc_, UC_X86_REG_DS, &ds);
+  return ds;
+}
 
 // Only a run with a step limit has a hook on every instruction.
 void Machine::CountSteps() {

@@ -92,6 +92,14 @@ class Machine {
   void End(Stop stop, std::string why) { Halt(stop, std::move(why)); }
   void Cancel(std::string why) { Halt(Stop::kInterrupted, std::move(why)); }
 
+  // Calls `reached` with the offset before the instruction at each of
+  // `offsets` in the entry code segment runs (the starts of the source lines,
+  // for a trace). Only those addresses are hooked; a run that watches
+  // nothing has no hook on its instructions.
+  void WatchCode(const std::vector<uint16_t>& offsets, std::function<void(uint16_t)> reached);
+  // The data segment register as the program has it now (within `reached`).
+  uint16_t DataSegment() const;
+
   const Video& Screen() const { return video_; }
   uint8_t* Memory() { return memory_.data(); }
 
@@ -137,6 +145,7 @@ class Machine {
   uint16_t entry_cs_ = 0;
   uint16_t entry_ip_ = 0;
   Limits limits_;
+  std::function<void(uint16_t)> watched_;
   uint32_t reads_after_end_ = 0;
   bool stopped_ = false;
   uint16_t served_ip_ = 0;  // IP of the instruction that raised the interrupt being served

@@ -19,8 +19,11 @@
 #include "machine.hpp"
 #include "mz_image.hpp"
 #include "picture.hpp"
+#include "stepper.hpp"
+#include "support/disk_files.h"
 #include "terminal_guard.hpp"
 #include "terminal_view.hpp"
+#include "trace.hpp"
 #include "window_view.hpp"
 
 namespace {
@@ -60,6 +63,20 @@ const char kUsage[] =
     "  --max-key-reads N    stop when the program reads N more keys after the\n"
     "                       input has ended; until then each read gives Enter\n"
     "                       (default 1000)\n"
+    "  --trace              print a trace of the run by source lines to standard\n"
+    "                       error: each line as it starts and the variables changed\n"
+    "                       since the line before (\"line 5: i = 3, sum = 6\"); a\n"
+    "                       stretch of lines run again and again is folded (\"lines\n"
+    "                       4-6 again x998\"). Needs the map the compiler writes with\n"
+    "                       --map: NAME.map or ExitAsm.map beside the program\n"
+    "  --trace=FILE         write the trace to FILE instead\n"
+    "  --trace-limit N      stop the trace after N lines (default 10000); the run\n"
+    "                       goes on\n"
+    "  --map FILE           the map for --trace and --debug-fds\n"
+    "  --debug-fds IN,OUT   run line by line under the orders read from file\n"
+    "                       descriptor IN, reporting to OUT (the stepper of\n"
+    "                       scripts/run --debug; the orders: tools/dosrun/src/\n"
+    "                       stepper.hpp); needs the map as --trace does\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -72,6 +89,9 @@ const char kUsage[] =
 constexpr int kUsageExit = 2;
 
 constexpr uint64_t kDefaultTimeLimitMs = 60'000;
+constexpr uint64_t kDefaultTraceLimit = 10'000;
+// The largest map read: far more than the map of any program that fits.
+constexpr size_t kMaxMapBytes = 8u << 20;
 // The largest file an MZ header can describe (65535 pages of 512 bytes):
 // nothing past it is ever read.
 constexpr size_t kMaxProgramBytes = 65535u * 512;
@@ -169,6 +189,13 @@ std::string OutputError() {
   return std::string("the program's output could not be written: ") + std::strerror(output_errno);
 }
 
+bool SameFile(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // How the run ended, for the window's title.
@@ -192,6 +219,12 @@ int main(int argc, char** argv) {
   bool window = false;
   std::string capture;
   bool plain = false;
+  bool trace = false;
+  std::string trace_file;
+  std::string map_file;
+  uint64_t trace_limit = kDefaultTraceLimit;
+  int order_fd = -1;
+  int report_fd = -1;
   dosrun::Limits limits;
 
   for (int i = 1; i < argc; ++i) {
@@ -239,6 +272,24 @@ int main(int argc, char** argv) {
       screen = true;
       screen_file = arg.substr(9);
       if (screen_file.empty()) return Fail("--screen= needs a file name");
+    } else if (arg == "--trace") {
+      trace = true;
+    } else if (arg.rfind("--trace=", 0) == 0) {
+      trace = true;
+      trace_file = arg.substr(8);
+      if (trace_file.empty()) return Fail("--trace= needs a file name");
+    } else if (arg == "--trace-limit") {
+      if (!ParseCount(value(), trace_limit)) return Fail("--trace-limit needs a positive number");
+    } else if (arg == "--debug-fds") {
+      const char* v = value();
+      if (!v || std::sscanf(v, "%d,%d", &order_fd, &report_fd) != 2 || order_fd < 0 ||
+          report_fd < 0) {
+        return Fail("--debug-fds needs two file descriptors, IN,OUT");
+      }
+    } else if (arg == "--map") {
+      const char* v = value();
+      if (!v || !*v) return Fail("--map needs a file name");
+      map_file = v;
     } else if (arg == "--max-steps") {
       if (!ParseCount(value(), limits.max_steps)) {
         return Fail("--max-steps needs a positive number");
@@ -264,6 +315,37 @@ int main(int argc, char** argv) {
     return kUsageExit;
   }
   if (!capture.empty() && !window) return Fail("--window-capture needs --window");
+  const bool debug = order_fd >= 0;
+  if (!map_file.empty() && !trace && !debug) return Fail("--map is the map for --trace");
+  if (trace && debug) return Fail("--trace and --debug-fds: one at a time");
+  std::FILE* orders = debug ? fdopen(order_fd, "r") : nullptr;
+  std::FILE* reports = debug ? fdopen(report_fd, "w") : nullptr;
+  if (debug && (!orders || !reports)) return Fail("--debug-fds: the descriptors are not open");
+  dosrun::ProgramMap map;
+  if (trace || debug) {
+    if (map_file.empty()) map_file = dosrun::MapBeside(program);
+    if (map_file.empty()) {
+      return Fail(
+          "--trace needs the program's map: compile with compiler --map and keep "
+          "ExitAsm.map beside " +
+          program + ", or name it with --map FILE");
+    }
+    std::string text;
+    try {
+      text = tc::ReadRegularFile(map_file, kMaxMapBytes);
+    } catch (const tc::IoError& failure) {
+      return Fail(failure.message);
+    }
+    std::string why;
+    if (!dosrun::ParseProgramMap(text, map, why)) return Fail(map_file + ": " + why);
+    if (!trace_file.empty()) {
+      try {
+        tc::CheckReplaceable(trace_file);
+      } catch (const tc::IoError& failure) {
+        return Fail(failure.message);
+      }
+    }
+  }
 
   std::vector<uint8_t> file;
   std::string error;
@@ -281,9 +363,14 @@ int main(int argc, char** argv) {
   const bool utf8_terminal = terminal_out && dosrun::LocaleIsUtf8();
   const char* term = std::getenv("TERM");
   const bool ansi = term && *term && std::strcmp(term, "dumb") != 0;
-  const bool live = !window && !plain && terminal_out && ansi;
-  // A person watching can end a run; a run whose output goes elsewhere ends by itself.
-  if (!have_time_limit && !window && !terminal_out) limits.time_limit_ms = kDefaultTimeLimitMs;
+  // A trace on the same terminal would cut through the live screen.
+  const bool trace_on_terminal = trace && trace_file.empty() && isatty(STDERR_FILENO);
+  const bool live = !window && !plain && terminal_out && ansi && !trace_on_terminal && !debug;
+  // A person watching can end a run; a run whose output goes elsewhere ends
+  // by itself (a stepped run waits for its orders).
+  if (!have_time_limit && !window && !terminal_out && !debug) {
+    limits.time_limit_ms = kDefaultTimeLimitMs;
+  }
   const bool utf8_keys = dosrun::LocaleIsUtf8();
   dosrun::Machine* running = nullptr;
   std::unique_ptr<dosrun::KeySource> source;
@@ -300,6 +387,10 @@ int main(int argc, char** argv) {
     });
   }
   dosrun::KeySource* typed = source.get();
+  // The trace and the program's text in one place: their lines must not mix.
+  const bool trace_shares_output =
+      trace && trace_file.empty() && SameFile(STDOUT_FILENO, STDERR_FILENO);
+  std::unique_ptr<dosrun::Tracer> tracer;
   std::unique_ptr<dosrun::TerminalView> terminal;
   std::unique_ptr<dosrun::WindowView> view;
   if (window) {
@@ -314,6 +405,7 @@ int main(int argc, char** argv) {
   dosrun::Machine machine(
       *typed,
       [&](const uint8_t* bytes, size_t n) {
+        if (trace_shares_output) tracer->BeforeProgramOutput(bytes, n);
         if (!live && !WriteProgramText(bytes, n, utf8_terminal)) {
           running->End(dosrun::Stop::kOutputFailed, OutputError());
         }
@@ -333,6 +425,35 @@ int main(int argc, char** argv) {
     view->Start(machine);
     machine.SetPulse([&] { view->Pulse(); });
   }
+  std::string trace_text;
+  if (trace) {
+    tracer = std::make_unique<dosrun::Tracer>(
+        map, machine.Memory(), [&] { return machine.DataSegment(); },
+        [&](const std::string& record) {
+          if (!trace_file.empty()) {
+            trace_text += record;
+            return;
+          }
+          FlushOutput();
+          std::fputs(record.c_str(), stderr);
+        },
+        trace_limit);
+    machine.WatchCode(tracer->Offsets(), [&](uint16_t offset) { tracer->Reached(offset); });
+  }
+  std::unique_ptr<dosrun::Stepper> stepper;
+  if (debug) {
+    stepper = std::make_unique<dosrun::Stepper>(
+        map, machine.Memory(), [&] { return machine.DataSegment(); },
+        [&] {
+          const std::string text = machine.Screen().ScreenText();
+          return dosrun::Cp866TextToUtf8(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
+        },
+        orders, reports);
+    machine.WatchCode(stepper->Offsets(), [&](uint16_t offset) {
+      if (!stepper->Reached(offset)) machine.Cancel("ended from the stepper");
+    });
+  }
   dosrun::terminal_guard::OnAbortExit(kEmulatorAbort);
   dosrun::Outcome outcome = machine.Run(limits);
   dosrun::terminal_guard::DisarmAbort();
@@ -344,6 +465,22 @@ int main(int argc, char** argv) {
   }
 
   int status = dosrun::ExitCodeOf(outcome.stop, outcome.program_code);
+  if (stepper) {
+    stepper->Finish(outcome.stop == dosrun::Stop::kExited ? "exit code " + std::to_string(status)
+                                                          : outcome.message);
+  }
+  if (tracer) {
+    tracer->Finish(outcome.stop == dosrun::Stop::kExited ? "exit code " + std::to_string(status)
+                                                         : outcome.message);
+    if (!trace_file.empty()) {
+      try {
+        tc::ReplaceFile(trace_file, trace_text.data(), trace_text.size());
+      } catch (const tc::IoError& failure) {
+        std::fprintf(stderr, "dosrun: %s\n", failure.message.c_str());
+        if (status == 0) status = kUsageExit;
+      }
+    }
+  }
   if (outcome.stop != dosrun::Stop::kExited) {
     std::fprintf(stderr, "dosrun: %s\n", outcome.message.c_str());
   }
