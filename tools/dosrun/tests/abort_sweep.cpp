@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
   }
   std::vector<std::pair<uint64_t, bool>> found;
   while (std::find(running.begin(), running.end(), true) != running.end()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (size_t i = 0; i < workers.size(); ++i) {
       if (running[i]) running[i] = Check(workers[i], found);
     }
