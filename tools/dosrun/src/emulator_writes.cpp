@@ -6,19 +6,28 @@
 // definitions do the same for the 2.0 releases, whose library calls them
 // through its symbol table (CMakeLists.txt builds this file for 2.0 only).
 // The translations a store hits are still dropped as before.
+// Linked with Unicorn's archive, the same two definitions take the names
+// that the linker's --wrap gives the calls from other parts of the library.
 #include <cstdint>
+
+#ifdef DOSRUN_WRAP_EMULATOR_LOCKS
+#define DOSRUN_EMULATOR_LOCK __wrap_page_collection_lock_x86_64
+#define DOSRUN_EMULATOR_UNLOCK __wrap_page_collection_unlock_x86_64
+#else
+#define DOSRUN_EMULATOR_LOCK page_collection_lock_x86_64
+#define DOSRUN_EMULATOR_UNLOCK page_collection_unlock_x86_64
+#endif
 
 extern "C" {
 
 struct page_collection;
 struct uc_struct;
 
-__attribute__((visibility("default"))) page_collection* page_collection_lock_x86_64(uc_struct*,
-                                                                                    uint64_t,
-                                                                                    uint64_t) {
+__attribute__((visibility("default"))) page_collection* DOSRUN_EMULATOR_LOCK(uc_struct*, uint64_t,
+                                                                             uint64_t) {
   return nullptr;
 }
 
-__attribute__((visibility("default"))) void page_collection_unlock_x86_64(page_collection*) {}
+__attribute__((visibility("default"))) void DOSRUN_EMULATOR_UNLOCK(page_collection*) {}
 
 }  // extern "C"
