@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "code_pages.hpp"
 #include "decode.hpp"
 #include "watchdog.hpp"
 
@@ -159,6 +160,7 @@ void Machine::CountSteps() {
 // of instructions, up to the first jump, is checked for an encoding that
 // would make the emulator abort.
 bool Machine::CheckCode(uint64_t address) {
+  NoteCodeFetch(address);
   if (address >= checked_from_ && address < checked_to_) return true;
   constexpr int kMostInstructions = 256;
   uint64_t at = address;
