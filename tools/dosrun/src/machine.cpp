@@ -159,6 +159,9 @@ void Machine::CountSteps() {
 // the stretch looked at last starts a new block of code: its straight line
 // of instructions, up to the first jump, is checked for an encoding that
 // would make the emulator abort.
+static_assert((code_pages::kPages << code_pages::kPageBits) == Machine::kMemoryBytes,
+              "the record of code pages covers the emulated memory");
+
 bool Machine::CheckCode(uint64_t address) {
   NoteCodeFetch(address);
   if (address >= checked_from_ && address < checked_to_) return true;
