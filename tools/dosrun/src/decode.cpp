@@ -240,22 +240,46 @@ Decoded DecodeInstruction(const uint8_t* code, size_t available) {
 }  // namespace dosrun
 namespace dosrun {
 
+// The encodings below are those a sweep over every one- and two-byte opcode
+// with every prefix found (tests/abort_sweep.cpp; tests/emulator_aborts.txt
+// lists them): Unicorn 2.0 aborts the process on each instead of reporting
+// an invalid instruction.
 std::string EmulatorAbortsOn(const uint8_t* code, size_t available) {
   size_t at = 0;
   bool lock = false;
   while (at < available && at < 15 && IsPrefix(code[at])) lock |= code[at++] == 0xF0;
   if (at + 1 >= available) return {};
   const uint8_t op = code[at];
-  const uint8_t modrm = code[at + 1];
-  const int reg = (modrm >> 3) & 7;
-  const bool register_operand = modrm >= 0xC0;
+  const uint8_t second = code[at + 1];
+  const bool register_operand = second >= 0xC0;
+  const int reg = (second >> 3) & 7;
   if (op == 0xFF && register_operand && reg == 3) return "a far CALL through a register";
   if (op == 0xFF && register_operand && reg == 5) return "a far JMP through a register";
+  // Whether it aborts depends on the value moved; no DOS program moves one.
+  if (op == 0x0F && second == 0x23) return "MOV to a debug register";
   if (!lock) return {};
-  const bool compare = op == 0x38 || op == 0x39 || op == 0xA6 || op == 0xA7 ||
-                       (op >= 0x80 && op <= 0x83 && reg == 7);
-  if (compare) return "LOCK before CMP or CMPS";
-  return {};
+  if (op == 0x38 || op == 0x39 || (op >= 0x80 && op <= 0x83 && reg == 7)) return "LOCK CMP";
+  if (op == 0xA6 || op == 0xA7) return "LOCK CMPS";
+  if (op != 0x0F || at + 2 >= available || code[at + 2] < 0xC0) return {};
+  // LOCK before a bit test on a register.
+  const int group_reg = (code[at + 2] >> 3) & 7;
+  switch (second) {
+    case 0xA3:
+      return "LOCK BT on a register";
+    case 0xAB:
+      return "LOCK BTS on a register";
+    case 0xB3:
+      return "LOCK BTR on a register";
+    case 0xBB:
+      return "LOCK BTC on a register";
+    case 0xBA: {
+      static const char* const kNames[4] = {"LOCK BT on a register", "LOCK BTS on a register",
+                                            "LOCK BTR on a register", "LOCK BTC on a register"};
+      return group_reg >= 4 ? kNames[group_reg - 4] : std::string();
+    }
+    default:
+      return {};
+  }
 }
 
 }  // namespace dosrun

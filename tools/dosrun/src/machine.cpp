@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "code_pages.hpp"
 #include "decode.hpp"
 #include "watchdog.hpp"
 
@@ -87,6 +88,14 @@ struct MachineHooks {
   static bool Fetch(uc_engine*, int, uint64_t address, int, int64_t, void* self) {
     return static_cast<Machine*>(self)->CheckCode(address);
   }
+  // At the start of each block of code while pulses are asked for: a pulse
+  // that is due stops the emulator here, between two blocks. (A stop from
+  // the watchdog's thread can land in the middle of a block, and Unicorn 2.0
+  // then goes on from the block's start, running its first instructions twice.)
+  static void Block(uc_engine* uc, uint64_t, uint32_t, void* self) {
+    const Watchdog* watchdog = static_cast<Machine*>(self)->watchdog_;
+    if (watchdog && watchdog->PulseDue()) uc_emu_stop(uc);
+  }
   // Counts the instructions of a run with a step limit and stops it before
   // the first one past the limit.
   static void Step(uc_engine*, uint64_t address, uint32_t, void* self) {
@@ -129,7 +138,18 @@ Machine::Machine(KeySource& keys, std::function<void(const uint8_t*, size_t)> ou
               UC_X86_INS_OUT);
 }
 
-void Machine::SetPulse(std::function<void()> pulse) { pulse_ = std::move(pulse); }
+void Machine::SetPulse(std::function<void()> pulse, std::chrono::milliseconds interval) {
+  pulse_ = std::move(pulse);
+  pulse_interval_ = pulse_ ? interval : std::chrono::milliseconds(0);
+}
+
+// Only a run with pulses has a hook on every block of code.
+void Machine::HookBlocks() {
+  if (block_hooked_) return;
+  block_hooked_ = true;
+  uc_hook hook;
+  uc_hook_add(uc_, &hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&MachineHooks::Block), this, 1, 0);
+}
 
 void Machine::WatchCode(const std::vector<uint16_t>& offsets,
                         std::function<void(uint16_t)> reached) {
@@ -160,7 +180,11 @@ void Machine::CountSteps() {
 // the stretch looked at last starts a new block of code: its straight line
 // of instructions, up to the first jump, is checked for an encoding that
 // would make the emulator abort.
+static_assert((code_pages::kPages << code_pages::kPageBits) == Machine::kMemoryBytes,
+              "the record of code pages covers the emulated memory");
+
 bool Machine::CheckCode(uint64_t address) {
+  NoteCodeFetch(address);
   if (address >= checked_from_ && address < checked_to_) return true;
   constexpr int kMostInstructions = 256;
   uint64_t at = address;
@@ -524,8 +548,8 @@ Outcome Machine::Run(const Limits& limits) {
   reads_after_end_ = 0;
   steps_ = 0;
   if (limits.max_steps != 0) CountSteps();
-  const auto pulse_interval = pulse_ ? std::chrono::milliseconds(33) : std::chrono::milliseconds(0);
-  Watchdog watchdog([this] { uc_emu_stop(uc_); }, pulse_interval,
+  if (pulse_) HookBlocks();
+  Watchdog watchdog([this] { uc_emu_stop(uc_); }, pulse_interval_,
                     std::chrono::milliseconds(limits.time_limit_ms));
   watchdog_ = &watchdog;
   const int err = Emulate(watchdog);

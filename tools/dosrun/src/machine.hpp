@@ -9,6 +9,7 @@
 // it was and where.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,9 +85,10 @@ class Machine {
 
   Outcome Run(const Limits& limits);
 
-  // `pulse` is called about every 33 ms while the program runs, so that a
-  // live screen can follow it; none by default.
-  void SetPulse(std::function<void()> pulse);
+  // `pulse` is called about every `interval` while the program runs, so
+  // that a live screen can follow it; none by default.
+  void SetPulse(std::function<void()> pulse,
+                std::chrono::milliseconds interval = std::chrono::milliseconds(33));
   // Ends the run from outside (from the pulse, from the output or while a key
   // is awaited) with `stop` and `why` as its message.
   void End(Stop stop, std::string why) { Halt(stop, std::move(why)); }
@@ -112,6 +114,7 @@ class Machine {
   int Emulate(Watchdog& watchdog);  // the emulator's last uc_err
   Outcome EndOfEmulation(int err, const Limits& limits, bool expired);
   void CountSteps();
+  void HookBlocks();
   bool CheckCode(uint64_t address);
   uint16_t PortInstruction() const;
   // The offset in CS of a program counter that the emulator reports as a
@@ -134,8 +137,10 @@ class Machine {
   std::function<void(const uint8_t*, size_t)> output_;
   std::function<void()> flush_;
   std::function<void()> pulse_;
+  std::chrono::milliseconds pulse_interval_{0};
   uint64_t checked_from_ = 0, checked_to_ = 0;  // the code looked at last
   bool step_hooked_ = false;
+  bool block_hooked_ = false;
   uint64_t steps_ = 0;
   Watchdog* watchdog_ = nullptr;  // while Run runs
   std::vector<uint8_t> memory_;

@@ -66,9 +66,6 @@ void Watchdog::Watch() {
       if (now >= next_pulse) {
         next_pulse = now + interval_;
         pulse_due_ = true;
-        lock.unlock();
-        stop_();
-        lock.lock();
         continue;
       }
       until = next_pulse;

@@ -1,7 +1,8 @@
-// A second thread that stops the CPU emulator while a program runs: every
-// pulse interval, so that the run can redraw a live screen and look at its
-// keys without a hook on every block of instructions, and for good once the
-// program's run time passes the time limit. Waits for keys are not run time.
+// A second thread that watches a program's run: every pulse interval it
+// marks a pulse due (the emulator's thread stops at the next block of code,
+// so that the run can redraw a live screen and look at its keys), and once
+// the program's run time passes the time limit it stops the CPU emulator for
+// good. Waits for keys are not run time.
 #pragma once
 
 #include <atomic>
@@ -17,7 +18,7 @@ class Watchdog {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // `stop` is called from the watchdog's thread; a zero interval means no
+  // `stop` is called from the watchdog's thread at the time limit; a zero interval means no
   // pulses, a zero limit no time limit. With neither no thread is started.
   Watchdog(std::function<void()> stop, Clock::duration pulse_interval, Clock::duration limit);
   ~Watchdog();
@@ -29,7 +30,10 @@ class Watchdog {
   void Resume();
   // Whether the time limit has passed (the emulator is then being stopped).
   bool Expired() const { return expired_.load(); }
-  // Whether a pulse stopped the emulator since the last call.
+  // Whether a pulse is due: the emulator's thread looks at it between two
+  // blocks of code and stops the emulator there.
+  bool PulseDue() const { return pulse_due_.load(std::memory_order_relaxed); }
+  // Whether a pulse came since the last call; takes it.
   bool TakePulse() { return pulse_due_.exchange(false); }
 
  private:

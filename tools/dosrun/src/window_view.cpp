@@ -1,7 +1,5 @@
 #include "window_view.hpp"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -9,12 +7,14 @@
 #include "cp866.hpp"
 #include "machine.hpp"
 #include "screen_image.hpp"
+#include "sdl_library.hpp"
 
 namespace dosrun {
 namespace {
 
 constexpr auto kInterval = std::chrono::milliseconds(33);
-constexpr int kBlinkMs = 267;  // the text cursor is on and off this long, as on a VGA card
+const SdlLibrary* api = nullptr;  // once a window has been opened
+constexpr int kBlinkMs = 267;     // the text cursor is on and off this long, as on a VGA card
 
 // The code points of a UTF-8 text (SDL's text input events).
 std::vector<char32_t> CodePoints(const char* text) {
@@ -71,9 +71,9 @@ struct WindowView::Sdl {
   RgbImage image;
 
   ~Sdl() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (texture) api->SDL_DestroyTexture(texture);
+    if (renderer) api->SDL_DestroyRenderer(renderer);
+    if (window) api->SDL_DestroyWindow(window);
     // SDL stays loaded until the process ends: SDL_Quit would unload the X11
     // libraries it opened, and what they keep would be lost to leak checks.
   }
@@ -87,16 +87,18 @@ WindowView::~WindowView() = default;
 
 bool WindowView::Open(const std::string& program, std::string& error) {
   program_ = program;
+  api = LoadSdl(error);
+  if (!api) return false;
   sdl_ = std::make_unique<Sdl>();
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C on the terminal stays ours
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+  api->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C on the terminal stays ours
+  if (api->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + api->SDL_GetError();
     sdl_.reset();
     return false;
   }
   // With no display SDL falls back to drivers that show nothing; a window
   // no one sees would wait for a key no one can press.
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = api->SDL_GetCurrentVideoDriver();
   const bool unseen =
       driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   if (unseen && !std::getenv("SDL_VIDEODRIVER")) {
@@ -105,24 +107,25 @@ bool WindowView::Open(const std::string& program, std::string& error) {
     return false;
   }
   sdl_->unseen = unseen;
-  sdl_->window = SDL_CreateWindow(program.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                  kScreenImageWidth, kScreenImageHeight, SDL_WINDOW_SHOWN);
+  sdl_->window =
+      api->SDL_CreateWindow(program.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            kScreenImageWidth, kScreenImageHeight, SDL_WINDOW_SHOWN);
   if (sdl_->window) {
-    sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
+    sdl_->renderer = api->SDL_CreateRenderer(sdl_->window, -1, 0);
     if (!sdl_->renderer)
-      sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
+      sdl_->renderer = api->SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (sdl_->renderer) {
     sdl_->texture =
-        SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                          kScreenImageWidth, kScreenImageHeight);
+        api->SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                               kScreenImageWidth, kScreenImageHeight);
   }
   if (!sdl_->texture) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = std::string("cannot open a window: ") + api->SDL_GetError();
     sdl_.reset();
     return false;
   }
-  SDL_StartTextInput();
+  api->SDL_StartTextInput();
   SetState("starting");
   return true;
 }
@@ -137,13 +140,14 @@ void WindowView::SetState(const std::string& state) {
   if (state == state_ || !sdl_) return;
   state_ = state;
   const std::string title = program_ + " - " + state + " - dosrun";
-  SDL_SetWindowTitle(sdl_->window, title.c_str());
+  api->SDL_SetWindowTitle(sdl_->window, title.c_str());
 }
 
 void WindowView::HandleEvents(int wait_ms) {
   SDL_Event event;
-  bool have = wait_ms > 0 ? SDL_WaitEventTimeout(&event, wait_ms) != 0 : SDL_PollEvent(&event) != 0;
-  for (; have; have = SDL_PollEvent(&event) != 0) {
+  bool have = wait_ms > 0 ? api->SDL_WaitEventTimeout(&event, wait_ms) != 0
+                          : api->SDL_PollEvent(&event) != 0;
+  for (; have; have = api->SDL_PollEvent(&event) != 0) {
     switch (event.type) {
       case SDL_QUIT:
         closed_ = true;
@@ -217,11 +221,11 @@ void WindowView::Draw(bool cursor, bool force, bool read_back) {
   sdl_->shown = std::move(state);
   dirty_ = false;
   sdl_->image = DrawScreen(video, memory, cursor);
-  SDL_UpdateTexture(sdl_->texture, nullptr, sdl_->image.rgb.data(), sdl_->image.width * 3);
-  SDL_RenderClear(sdl_->renderer);
-  SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
+  api->SDL_UpdateTexture(sdl_->texture, nullptr, sdl_->image.rgb.data(), sdl_->image.width * 3);
+  api->SDL_RenderClear(sdl_->renderer);
+  api->SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
   if (read_back) ReadBack();
-  SDL_RenderPresent(sdl_->renderer);
+  api->SDL_RenderPresent(sdl_->renderer);
 }
 
 // What the renderer holds before it is presented is the frame the window
@@ -230,10 +234,10 @@ void WindowView::ReadBack() {
   std::vector<uint8_t> shown(sdl_->image.rgb.size());
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
+  api->SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
   if (width == sdl_->image.width && height == sdl_->image.height &&
-      SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, shown.data(),
-                           sdl_->image.width * 3) == 0) {
+      api->SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, shown.data(),
+                                sdl_->image.width * 3) == 0) {
     sdl_->image.rgb = std::move(shown);
   }
 }
@@ -265,13 +269,13 @@ bool WindowView::Finish(const std::string& state, const std::string& capture, st
   bool saved = true;
   if (!capture.empty()) saved = WriteRgbPng(capture, sdl_->image, error);
   // Keys typed while the program ran do not close the window.
-  SDL_PumpEvents();
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  api->SDL_PumpEvents();
+  api->SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   if (sdl_->unseen) return saved;  // no one could press the key
   SetState(state + " - press a key to close");
   while (!closed_) {
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, 250)) continue;
+    if (!api->SDL_WaitEventTimeout(&event, 250)) continue;
     if (event.type == SDL_QUIT) break;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) break;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {

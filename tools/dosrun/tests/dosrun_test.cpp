@@ -3,13 +3,16 @@
 #include <iconv.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cp866.hpp"
+#include "decode.hpp"
 #include "font.hpp"
 #include "keys.hpp"
 #include "machine.hpp"
@@ -244,6 +247,15 @@ TEST(Stops, EachEndOfARunSaysWhatAndWhere) {
            .Raw({0xEB, 0xFE})
            .bytes,
        Stop::kStepLimit, "stopped at 0900:0010", 5},
+      // Encodings the CPU emulator would abort the process on, refused before
+      // they are translated.
+      {"LOCK BTS on a register", Code{}.MovAx(0).Raw({0xF0, 0x0F, 0xAB, 0xC3}).bytes,
+       Stop::kInvalidInstruction,
+       "invalid instruction at 0900:0003: LOCK BTS on a register (bytes F0 0F AB C3)", 4},
+      {"move to DR7", Code{}.MovAx(0).Raw({0x0F, 0x23, 0xFC}).bytes, Stop::kInvalidInstruction,
+       "invalid instruction at 0900:0003: MOV to a debug register", 4},
+      {"LOCK CMPS after a segment prefix", Code{}.Raw({0x26, 0xF0, 0xA7}).bytes,
+       Stop::kInvalidInstruction, "invalid instruction at 0900:0000: LOCK CMPS", 4},
       {"divide by zero", Code{}.MovAx(7).Raw({0x31, 0xDB, 0xF7, 0xF3}).bytes, Stop::kDivisionByZero,
        "division by zero (divide error, INT 0) at 0900:0005", 6},
       {"quotient too large", Code{}.MovDx(9).MovAx(0).MovBx(1).Raw({0xF7, 0xF3}).bytes,
@@ -265,6 +277,62 @@ TEST(Stops, EachEndOfARunSaysWhatAndWhere) {
           << c.name << ": " << run.outcome.message;
       EXPECT_EQ(ExitCodeOf(run.outcome.stop, run.outcome.program_code), c.exit_code) << c.name;
     }
+  }
+}
+
+Bytes FromHex(const std::string& text) {
+  Bytes bytes;
+  for (size_t at = 0; at + 1 < text.size(); at += 3) {
+    bytes.push_back(static_cast<uint8_t>(std::stoi(text.substr(at, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+// The encodings the sweep (abort_sweep.cpp) found the CPU emulator aborting
+// on: each is refused, with a message that names the instruction. HLT bytes
+// follow each, as they did in the sweep.
+TEST(Decode, RefusesEveryEncodingTheEmulatorAbortsOn) {
+  std::FILE* list = std::fopen(DOSRUN_EMULATOR_ABORTS, "r");
+  ASSERT_NE(list, nullptr) << DOSRUN_EMULATOR_ABORTS;
+  const char* const kNames[] = {"CALL", "JMP", "MOV", "CMP", "BT"};
+  char line[64];
+  int count = 0;
+  while (std::fgets(line, sizeof line, list)) {
+    const std::string text(line, std::strcspn(line, "\n"));
+    Bytes code = FromHex(text);
+    ASSERT_FALSE(code.empty()) << text;
+    ++count;
+    code.resize(code.size() + 8, 0xF4);
+    const std::string why = EmulatorAbortsOn(code.data(), code.size());
+    ASSERT_FALSE(why.empty()) << text << " is let through";
+    EXPECT_TRUE(std::any_of(std::begin(kNames), std::end(kNames),
+                            [&](const char* name) { return why.find(name) != std::string::npos; }))
+        << text << ": " << why;
+  }
+  std::fclose(list);
+  EXPECT_GT(count, 1000);
+}
+
+// Their neighbours, which the emulator runs or reports as invalid, are let through.
+TEST(Decode, LetsTheNeighboursOfThoseEncodingsThrough) {
+  const char* const cases[] = {
+      "FF 1E 00 01",     // call far [0100h]
+      "FF D3",           // call bx
+      "FF 2F",           // jmp far [bx]
+      "38 C3",           // cmp bl, al
+      "F0 00 07",        // lock add [bx], al
+      "F0 80 07 01",     // lock add byte [bx], 1
+      "F0 0F AB 07",     // lock bts [bx], ax
+      "0F BA E3 01",     // bt bx, 1
+      "F0 0F BA 1F 01",  // lock bt group /3: undefined, reported as invalid
+      "A6",              // cmpsb
+      "F3 A7",           // repe cmpsw
+      "0F 21 F8",        // mov eax, dr7
+  };
+  for (const char* text : cases) {
+    Bytes code = FromHex(std::string(text) + " ");
+    code.resize(code.size() + 8, 0xF4);
+    EXPECT_EQ(EmulatorAbortsOn(code.data(), code.size()), "") << text;
   }
 }
 

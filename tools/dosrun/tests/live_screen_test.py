@@ -35,7 +35,9 @@ class Pane:
                 f.write("export COLORTERM=%s\n" % colorterm)
             f.write("before=$(stty -g)\n%s\necho $? > %s.tmp\n" % (command, self.status))
             f.write('[ "$before" = "$(stty -g)" ] && echo restored >> %s.tmp\n' % self.status)
-            f.write("mv %s.tmp %s\nexec sleep 600\n" % (self.status, self.status))
+            # A Ctrl-C typed after the run has ended must not end the pane:
+            # the test then reports the exit code and the screen.
+            f.write("mv %s.tmp %s\ntrap '' INT\nexec sleep 600\n" % (self.status, self.status))
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows),
                   "sh " + shlex.quote(script))
 

@@ -52,6 +52,54 @@ TEST(Pulse, ComesWhileTheProgramLoopsAndCanEndTheRun) {
   EXPECT_EQ(ExitCodeOf(outcome.stop, 0), 130);
 }
 
+// A loop that pushes, loads, adds and stores as compiled FOR loops do, with
+// its variables and stack on a page of their own; at the end the exit code
+// is 0 when the stack pointer is back where it started and the counter holds
+// the number of passes. The pulses come every millisecond: each stops the
+// emulator somewhere in the loop, and the run must go on exactly from there.
+TEST(Pulse, StopsBetweenInstructionsAndTheProgramGoesOnUnchanged) {
+  const Bytes code = {
+      0x8C, 0xD0,                          //        mov ax, ss
+      0x8E, 0xD8,                          //        mov ds, ax
+      0xBA, 0x28, 0x00,                    //        mov dx, 40
+      0xB9, 0x00, 0x40,                    // outer: mov cx, 4000h
+      0x51,                                // inner: push cx
+      0xA1, 0x00, 0x00,                    //        mov ax, [0]
+      0x50,                                //        push ax
+      0xB8, 0x01, 0x00,                    //        mov ax, 1
+      0x5B,                                //        pop bx
+      0x01, 0xD8,                          //        add ax, bx
+      0xA3, 0x00, 0x00,                    //        mov [0], ax
+      0xFF, 0x06, 0x02, 0x00,              //        inc word [2]
+      0x59,                                //        pop cx
+      0xE2, 0xEB,                          //        loop inner
+      0x4A,                                //        dec dx
+      0x75, 0xE5,                          //        jnz outer
+      0x31, 0xC0,                          //        xor ax, ax
+      0x81, 0xFC, 0x00, 0x01,              //        cmp sp, 100h
+      0x74, 0x02,                          //        je sp_ok
+      0xB0, 0x01,                          //        mov al, 1
+      0x81, 0x3E, 0x00, 0x00, 0x00, 0x00,  // sp_ok: cmp word [0], 0 (40 * 4000h wraps to 0)
+      0x74, 0x02,                          //        je count_ok
+      0xB0, 0x02,                          //        mov al, 2
+      0xB4, 0x4C,                          // count_ok: mov ah, 4Ch
+      0xCD, 0x21,                          //        int 21h
+  };
+  MzImage image = Program(code);
+  image.ss = 0x100;  // 4 KB above the code: a page of its own
+  image.min_alloc = 0x110;
+  TextKeys keys("");
+  Machine machine(keys, [](const uint8_t*, size_t) {});
+  std::string error;
+  ASSERT_TRUE(machine.Load(image, error)) << error;
+  int pulses = 0;
+  machine.SetPulse([&] { ++pulses; }, std::chrono::milliseconds(1));
+  const Outcome outcome = machine.Run(Limits{});
+  EXPECT_EQ(outcome.stop, Stop::kExited) << outcome.message;
+  EXPECT_EQ(outcome.program_code, 0) << "1: the stack moved, 2: a pass was repeated or lost";
+  EXPECT_GT(pulses, 20);
+}
+
 TEST(Pulse, NoneUnlessAsked) {
   TextKeys keys("");
   Machine machine(keys, [](const uint8_t*, size_t) {});
