@@ -30,13 +30,14 @@ export function checkTableOf(guide) {
   return rows;
 }
 
-// The example's values in order, each once in the meaning (so that the
-// meaning can be given with other values); throws when that does not hold.
+// The example's values in order, all different and each once in the
+// meaning (so that the meaning can be given with other values); throws when
+// that does not hold.
 function valuesOf(row) {
   const values = row.line.split(VALUE).filter((_, i) => i % 2 === 1);
   const words = row.meaning.split(VALUE).filter((_, i) => i % 2 === 1);
   for (const value of values) {
-    if (words.filter((w) => w === value).length !== 1) {
+    if (values.filter((v) => v === value).length !== 1 || words.filter((w) => w === value).length !== 1) {
       throw new Error(`docs/LANGUAGE.md: "${value}" of "${row.line}" is not named once in its meaning`);
     }
   }
