@@ -3,13 +3,14 @@
 //   node build.mjs --wasm DIR --out DIR
 //
 // index.html, style.css, playground.js (the page and the editor, bundled
-// with the examples, the guide's table of diagnostics and docs/hints.json,
-// each read from where it is kept),
+// with the examples, the guide's tables of diagnostics and of failed checks
+// and docs/hints.json, each read from where it is kept),
 // wasm/ (the compiler and assembler modules from the WebAssembly build) and
 // js-dos/ (the emulator, copied from its npm package, with its notice).
 import esbuild from "esbuild";
 import fs from "node:fs";
 import path from "node:path";
+import { checkTableOf } from "./src/checks.mjs";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const root = path.resolve(here, "..");
@@ -29,17 +30,6 @@ function examples() {
     .map((name) => ({ name, text: fs.readFileSync(path.join(dir, name), "utf8") }));
 }
 
-const examplesPlugin = {
-  name: "examples",
-  setup(build) {
-    build.onResolve({ filter: /^virtual:examples$/ }, () => ({ path: "examples", namespace: "examples" }));
-    build.onLoad({ filter: /.*/, namespace: "examples" }, () => ({
-      contents: JSON.stringify(examples()),
-      loader: "json",
-    }));
-  },
-};
-
 // The English meanings of the diagnostics and their usual causes, from the
 // table of the language guide (the one place they are kept):
 // Russian message -> { english, cause }.
@@ -57,16 +47,21 @@ function diagnosticMeanings() {
   return meanings;
 }
 
-const diagnosticsPlugin = {
-  name: "diagnostics",
-  setup(build) {
-    build.onResolve({ filter: /^virtual:diagnostics$/ }, () => ({ path: "diagnostics", namespace: "diagnostics" }));
-    build.onLoad({ filter: /.*/, namespace: "diagnostics" }, () => ({
-      contents: JSON.stringify(diagnosticMeanings()),
-      loader: "json",
-    }));
-  },
-};
+// The lines a checked program prints when a check fails, with their
+// meanings: the guide's table of failed checks (see src/checks.mjs).
+const checkTable = () => checkTableOf(fs.readFileSync(path.join(root, "docs/LANGUAGE.md"), "utf8"));
+
+// An import of "virtual:NAME" gives the JSON of what load() returns.
+function virtualJson(name, load) {
+  const filter = new RegExp(`^virtual:${name}$`);
+  return {
+    name,
+    setup(build) {
+      build.onResolve({ filter }, () => ({ path: name, namespace: name }));
+      build.onLoad({ filter: /.*/, namespace: name }, () => ({ contents: JSON.stringify(load()), loader: "json" }));
+    },
+  };
+}
 
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(path.join(out, "wasm"), { recursive: true });
@@ -77,7 +72,8 @@ await esbuild.build({
   format: "iife",
   target: ["chrome110", "firefox115"],
   outfile: path.join(out, "playground.js"),
-  plugins: [examplesPlugin, diagnosticsPlugin],
+  plugins: [virtualJson("examples", examples), virtualJson("diagnostics", diagnosticMeanings),
+            virtualJson("checks", checkTable)],
   logLevel: "warning",
 });
 for (const name of ["index.html", "style.css"]) fs.copyFileSync(path.join(here, name), path.join(out, name));

@@ -9,6 +9,8 @@ import examples from "virtual:examples";
 import { Assembler, Compiler, assemblyLinesBySourceLine, instantiate } from "./toolchain.mjs";
 import { decodeCp866, encodeCp866, firstCharWithoutCp866 } from "./cp866.mjs";
 import { describeDiagnostic, parseDiagnostic, parsePlace } from "./messages.mjs";
+import { checkFailureOnScreen } from "./checks.mjs";
+import CHECK_TABLE from "virtual:checks";
 import { advise, prepareSource, typedOffset } from "./hints.mjs";
 import { teachingLanguage } from "./language.mjs";
 import { DosRun } from "./runner.mjs";
@@ -38,6 +40,7 @@ const state = {
   run: null,
   exe: null,
   runEnded: false,
+  runChecked: false,     // whether the program running was compiled with checks
   slot: storage.OWN,     // which program the editor holds (see storage.mjs)
   fileName: null,        // the name of the .pas file opened, if any
 };
@@ -229,7 +232,7 @@ function nameOfCharacter(char) {
 // A source with a character that CP866 lacks is not compiled: the page names
 // the character and its line, as scripts/run does.
 function refuseUnencodable(text, lacking) {
-  state.result = { exitCode: 2 };
+  state.result = { exitCode: 2, checked: $("checked").checked };
   state.compiledText = text;
   state.compiledDoc = editor.state.doc;
   state.exe = null;
@@ -252,7 +255,9 @@ function compile() {
   const ready = prepareSource(text);
   const lacking = firstCharWithoutCp866(ready);
   if (lacking) return refuseUnencodable(text, lacking);
-  const result = compiler.compile({ name: "PROGRAM.PAS", source: sourceBytes(ready) });
+  const checked = $("checked").checked;
+  const result = compiler.compile({ name: "PROGRAM.PAS", source: sourceBytes(ready), checked });
+  result.checked = checked;
   state.result = result;
   state.compiledText = text;
   state.compiledDoc = editor.state.doc;
@@ -266,7 +271,8 @@ function compile() {
   }
   showDiagnostic(diagnostic);
   if (result.exitCode === 0) {
-    setStatus(`Compiled with ${width}: ${result.assembly.length} bytes of assembly.`, "ok");
+    const how = checked ? `${width}, checked` : width;
+    setStatus(`Compiled with ${how}: ${result.assembly.length} bytes of assembly.`, "ok");
   } else if (diagnostic) {
     setStatus(describeDiagnostic(diagnostic), "error");
   } else {
@@ -337,7 +343,7 @@ function showDiagnostic(diagnostic) {
 }
 
 function compiledIsCurrent() {
-  return state.result && editor.state.doc === state.compiledDoc;
+  return state.result && editor.state.doc === state.compiledDoc && state.result.checked === $("checked").checked;
 }
 
 
@@ -363,11 +369,30 @@ function screenText(screen) {
   return lines;
 }
 
+// A run stopped by a failed check: its meaning beside the DOS screen, and
+// the line marked in the editor as a diagnostic is.
+function showCheckFailure(failure) {
+  const box = $("check-failure");
+  box.replaceChildren(adviceLine("meaning", `Stopped by a failed check (exit code ${failure.exitCode}): `,
+                                 `${failure.meaning}.`));
+  const jump = document.createElement("button");
+  jump.textContent = `Go to line ${failure.line}`;
+  jump.title = "Go to the line (F8)";
+  jump.addEventListener("click", goToDiagnostic);
+  box.append(" ", jump);
+  box.hidden = false;
+  const english = failure.meaning.replaceAll("`", "");
+  showDiagnostic({ line: failure.line, message: failure.message, english, cause: null });
+  setStatus(`The program stopped on line ${failure.line}: ${failure.message} (${english}).`, "error");
+}
+
 async function runProgram() {
   const exe = assembleProgram();
   if (!exe) return;
   await stopProgram();
   state.runEnded = false;
+  state.runChecked = state.result.checked;
+  $("check-failure").hidden = true;
   setStatus("Starting DOS…");
   $("stop").disabled = false;
   $("ended").hidden = true;
@@ -385,10 +410,11 @@ async function runProgram() {
       $("stop").disabled = true;
       setStatus("The program has ended.", "ok");
       $("ended").hidden = false;
-      $("screen-text").textContent = screen.graphics
-        ? "The program ended on the graphics screen."
-        : screenText(screen).join("\n");
+      const lines = screen.graphics ? [] : screenText(screen);
+      $("screen-text").textContent = screen.graphics ? "The program ended on the graphics screen." : lines.join("\n");
       $("screen-copy").hidden = false;
+      const failure = state.runChecked ? checkFailureOnScreen(lines, CHECK_TABLE) : null;
+      if (failure) showCheckFailure(failure);
     },
   });
   state.run = run;
@@ -681,6 +707,10 @@ function setUpControls() {
     storage.saveSetting("width", $("width").value);
     if (state.result) compile();
   });
+  $("checked").addEventListener("change", () => {
+    storage.saveSetting("checked", $("checked").checked ? "on" : "off");
+    if (state.result) compile();
+  });
   $("open").addEventListener("click", () => $("open-file").click());
   $("open-file").addEventListener("change", () => {
     const [file] = $("open-file").files;
@@ -729,6 +759,7 @@ async function start() {
   setPaneShares(paneShares());
   const width = storage.loadSetting("width");
   if (width && state.compilers[width]) $("width").value = width;
+  $("checked").checked = storage.loadSetting("checked") === "on";
   selectTab("assembly");
   const slot = storage.loadSetting("slot");
   const known = slot === storage.OWN || (slot && originalText(slot) !== null);

@@ -21,20 +21,21 @@ const encoder = new TextEncoder();
 // returns its exit code, the bytes of everything it wrote, where its
 // diagnostic was raised ("place": the compiler's place JSON, UTF-8) and its
 // line marks ({line, position}: the code of source line "line" starts at
-// byte "position" of the assembly).
+// byte "position" of the assembly). With "checked" the program gets its
+// run-time checks, as compiler --checked gives them.
 export class Compiler {
   constructor(module) {
     this.module = module;
   }
 
-  compile({ name = "PROGRAM.PAS", source = null, typed = name }) {
+  compile({ name = "PROGRAM.PAS", source = null, typed = name, checked = false }) {
     const m = this.module;
     const nameAt = copyIn(m, encoder.encode(name));
     const typedAt = copyIn(m, typeof typed === "string" ? encoder.encode(typed) : typed);
     const sourceAt = copyIn(m, source ?? new Uint8Array(0));
     let exitCode;
     try {
-      exitCode = m._tc_compile(nameAt, sourceAt, source ? source.length : -1, typedAt);
+      exitCode = m._tc_compile(nameAt, sourceAt, source ? source.length : -1, typedAt, checked ? 1 : 0);
     } finally {
       m._free(nameAt);
       m._free(typedAt);

@@ -79,11 +79,11 @@ async function openPage({ width = 1600, height = 900, url = "/" } = {}) {
 }
 
 // The native compiler on the same bytes: its exit code, console and files.
-function compileNatively(source, executable = "compiler") {
+function compileNatively(source, executable = "compiler", options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "playground-test-"));
   try {
     fs.writeFileSync(path.join(dir, "PROGRAM.PAS"), source);
-    const run = spawnSync(path.join(nativeDir, executable), [], { cwd: dir, input: "PROGRAM.PAS\n" });
+    const run = spawnSync(path.join(nativeDir, executable), options, { cwd: dir, input: "PROGRAM.PAS\n" });
     return {
       exitCode: run.status,
       console: run.stdout,
@@ -615,6 +615,70 @@ test("the guide's programs run one after another in one page, each to dosrun's s
     assert.match(inPage.status, /ended/);
     previousFrame = inPage.frame;
   }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// --- Checked programs -------------------------------------------------------
+
+const OUT_OF_BOUNDS = "VAR a: ARRAY[1..10] OF INTEGER; i: INTEGER;\nBEGIN\n  WRITELN(\"start\");\n" +
+  "  FOR i := 1 TO 11 DO {\n    a[i] := i * i;\n  }\n  WRITELN(\"done\");\nEND.\n";
+const DIVISION = "VAR x, y: INTEGER;\nBEGIN\n  x := 7;\n  y := 0;\n  WRITELN(x / y);\nEND.\n";
+
+// What the page shows after a run: the meaning beside the DOS screen (null
+// when hidden), the diagnostic and the editor lines marked as errors.
+function shownFailure(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("check-failure");
+    const view = window.playground.editor;
+    const marked = [...document.querySelectorAll(".cm-lintRange-error")]
+      .map((e) => view.state.doc.lineAt(view.posAtDOM(e)).number);
+    return { box: box.hidden ? null : box.textContent, diagnostic: window.playground.state.diagnostic, marked,
+             status: document.getElementById("status").textContent };
+  });
+}
+
+test("with Checked on a failed check is explained beside the screen and its line marked; off, the program runs as before", async () => {
+  const { page, problems } = await openPage();
+  const checkbox = "#checked";
+  assert.equal(await page.$eval(checkbox, (e) => e.checked), false);
+  await page.click(checkbox);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+  assert.equal(await page.$eval(checkbox, (e) => e.checked), true, "the switch is kept");
+
+  const cases = [
+    { text: OUT_OF_BOUNDS, line: 5, printed: "(5): ИНДЕКС a[11] ВНЕ ГРАНИЦ 1..10", exitCode: 201,
+      meaning: "on source line 5 the index of a is 11, outside the bounds 1..10" },
+    { text: DIVISION, line: 5, printed: "(5): ДЕЛЕНИЕ НА НОЛЬ", exitCode: 200,
+      meaning: "on source line 5 a division has the divisor 0" },
+  ];
+  for (const c of cases) {
+    await setProgram(page, c.text);
+    const { screen } = await runToEnd(page, "");
+    assert.equal(screen[screen.length - 1], c.printed);
+    const source = Buffer.from(c.text.replace(/\n/g, "\r\n"));
+    const exe = assembleNatively(compileNatively(source, "compiler", ["--checked"]).assembly);
+    assert.ok(Buffer.compare(Buffer.from(await page.evaluate(() => [...window.playground.state.exe])), exe) === 0,
+              "the .EXE is the checked build's");
+    const shown = await shownFailure(page);
+    assert.equal(shown.box, `Stopped by a failed check (exit code ${c.exitCode}): ${c.meaning}. Go to line ${c.line}`);
+    assert.equal(shown.diagnostic.line, c.line);
+    assert.deepEqual([...new Set(shown.marked)], [c.line]);
+    assert.match(shown.status, new RegExp(`line ${c.line}: .*\\(${c.meaning}\\)`));
+  }
+
+  // Off: the unchecked program, whose loop writes past the array and ends.
+  await page.click(checkbox);
+  await setProgram(page, OUT_OF_BOUNDS);
+  const { screen, status } = await runToEnd(page, "");
+  assert.deepEqual(screen, runNatively(Buffer.from(OUT_OF_BOUNDS.replace(/\n/g, "\r\n"))).screen);
+  assert.deepEqual(screen.slice(-1), ["done"]);
+  assert.match(status, /ended/);
+  const shown = await shownFailure(page);
+  assert.equal(shown.box, null);
+  assert.equal(shown.diagnostic, null);
+  assert.deepEqual(shown.marked, []);
   assert.deepEqual(problems, []);
   await page.close();
 });

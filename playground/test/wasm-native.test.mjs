@@ -60,11 +60,12 @@ function inputs() {
   return list;
 }
 
-function runNative(executable, input) {
+function runNative(executable, input, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "wasm-native-"));
   try {
     if (input.source) fs.writeFileSync(path.join(dir, "source.pas"), input.source);
-    const run = spawnSync(executable, ["--diagnostic-json", "Diagnostic.json"], { cwd: dir, input: input.typed });
+    const run = spawnSync(executable, ["--diagnostic-json", "Diagnostic.json", ...options],
+                          { cwd: dir, input: input.typed });
     const file = (name) => (fs.existsSync(path.join(dir, name)) ? fs.readFileSync(path.join(dir, name)) : null);
     return {
       exitCode: run.status,
@@ -116,6 +117,37 @@ for (const [width, executable] of [["compiler", "compiler"], ["compiler-dos", "c
     assert.ok(assembled > 20, `only ${assembled} programs assembled`);
   });
 }
+
+// With checks: programs with arrays, strings and divisions (and one that
+// does not compile) against compiler --checked, in both widths.
+test("a checked compilation writes what compiler --checked writes", async () => {
+  const checkedInputs = inputs().filter((input) => /^(examples|programs|run)\//.test(input.label) &&
+    /ARRAY|STRING|\/|MOD/i.test(input.source?.toString("latin1") ?? ""));
+  checkedInputs.push({ label: "a mistake", source: Buffer.from("VAR a: ARRAY[1..3] OF INTEGER;\r\nBEGIN\r\na[1] := ;\r\nEND.\r\n"),
+                       typed: Buffer.from("source.pas\n") });
+  assert.ok(checkedInputs.length > 10, `only ${checkedInputs.length} inputs with arrays or divisions`);
+  const assembler = new Assembler(await load("dosasm-wasm"));
+  for (const width of ["compiler", "compiler-dos"]) {
+    const compiler = new Compiler(await load(`${width}-wasm`));
+    for (const input of checkedInputs) {
+      const label = `${width} --checked ${input.label}`;
+      const native = runNative(path.join(nativeDir, width), input, ["--checked"]);
+      const wasm = compiler.compile({ name: "source.pas", source: input.source, typed: typedLine(input.typed), checked: true });
+      assert.equal(wasm.exitCode, native.exitCode, `${label}: exit code`);
+      for (const key of ["console", "errors", "tokens", "assembly", "listing", "place"]) {
+        assert.ok(same(wasm[key], native[key]), `${label}: ${key} differs`);
+      }
+      if (wasm.exitCode !== 0) continue;
+      assert.ok(same(assembler.assemble(wasm.assembly).exe, nativeExe(native.assembly)), `${label}: .EXE differs`);
+    }
+  }
+  // The checks are really there, and only when asked for.
+  const compiler = new Compiler(await load("compiler-wasm"));
+  const source = Buffer.from("VAR a: ARRAY[1..3] OF INTEGER; i: INTEGER;\r\nBEGIN\r\ni := 4;\r\na[i] := 6 / i;\r\nEND.\r\n");
+  const plain = compiler.compile({ source });
+  assert.ok(same(plain.assembly, runNative(path.join(nativeDir, "compiler"), { source, typed: Buffer.from("source.pas\n") }).assembly));
+  assert.ok(!same(plain.assembly, compiler.compile({ source, checked: true }).assembly), "checked changed nothing");
+});
 
 test("line marks give each source line the assembly its statements wrote", async () => {
   const compiler = new Compiler(await load("compiler-wasm"));

@@ -33,9 +33,10 @@ std::string TakeFile(tc::Workspace& workspace, const char* name) {
 extern "C" {
 
 // Compiles "source" (CP866 bytes) stored as the file "name" with "typed" as
-// the line typed at the prompt; a negative size stores no file at all.
-// Returns the compiler's exit code.
-int tc_compile(const char* name, const char* source, int size, const char* typed) {
+// the line typed at the prompt; a negative size stores no file at all. With
+// "checked" non-zero the program is generated with its run-time checks
+// (compiler --checked). Returns the compiler's exit code.
+int tc_compile(const char* name, const char* source, int size, const char* typed, int checked) {
   tc::Workspace workspace = tc::Workspace::InMemory();
   if (size >= 0) workspace.files()[name] = std::string(source, static_cast<std::size_t>(size));
   tc::MemoryConsole console(typed);
@@ -44,6 +45,7 @@ int tc_compile(const char* name, const char* source, int size, const char* typed
   tc::CompilerOptions options;
   options.line_marks = &line_marks;
   options.diagnostic_place = &place;
+  options.checked = checked != 0;
   int exit_code = tc::RunCompiler(workspace, console, options);
   results[kPlace] = tc::DiagnosticPlaceJson(place, exit_code);
   results[kConsole] = console.output();
