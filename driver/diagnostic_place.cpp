@@ -15,10 +15,11 @@ bool EndsLine(char c, char previous) { return c == '\r' || (c == '\n' && previou
 // Line and column of the byte at "offset" (or of the end of the source), the
 // lines counted as the scanner counts them.
 TokenPlace PlaceOf(std::string_view source, std::uint64_t offset) {
+  const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(offset, source.size()));
   std::uint64_t line = 1;
   std::uint64_t line_start = 0;
   char previous = 0;
-  for (std::uint64_t i = 0; i < offset && i < source.size(); ++i) {
+  for (std::size_t i = 0; i < end; ++i) {
     char c = source[i];
     if (EndsLine(c, previous)) ++line;
     if (c == '\r' || c == '\n') line_start = i + 1;
@@ -32,7 +33,10 @@ TokenPlace PlaceOf(std::string_view source, std::uint64_t offset) {
 
 TokenPlace TokenAt(std::string_view source, const TokenSpans::Span& span) {
   TokenPlace place = PlaceOf(source, span.begin);
-  std::string_view text = source.substr(span.begin, span.end - span.begin);
+  const auto begin = static_cast<std::size_t>(std::min<std::uint64_t>(span.begin, source.size()));
+  const auto length = static_cast<std::size_t>(
+      std::min<std::uint64_t>(span.end - span.begin, source.size() - begin));
+  std::string_view text = source.substr(begin, length);
   place.text = std::string(text.substr(0, text.find_first_of("\r\n")));
   return place;
 }
