@@ -178,8 +178,8 @@ class Stepper:
         self.draw()  # "running" while the program runs (and reads keys in its window)
         self.take_stop()
 
-    def take_stop(self):
-        stop = self.session.wait()
+    def take_stop(self, stop=None):
+        stop = stop or self.session.wait()
         if stop is None:
             self.current = None
             self.variables = self.session.final_variables or self.variables
@@ -247,8 +247,8 @@ class Stepper:
     def window_closed(self):
         return WINDOW_CLOSED in (self.session.ended or "")
 
-    def loop(self):
-        self.take_stop()
+    def loop(self, first_stop):
+        self.take_stop(first_stop)
         # The run can end while the stepper waits for a key (its window
         # closed): the reports are looked at between keys.
         self.window.timeout(100)
@@ -291,7 +291,11 @@ def debug(command, source_text, name):
     session = Session(command)
     lines = source_text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
     try:
-        curses.wrapper(lambda window: Stepper(window, session, lines, name).loop())
+        first_stop = session.wait()
+        # A runner that could not start (no window to be had, say) says why
+        # without the stepper's screen.
+        if first_stop is not None or session.ended != "the runner ended":
+            curses.wrapper(lambda window: Stepper(window, session, lines, name).loop(first_stop))
     finally:
         code = session.close()
     sys.stderr.write(session.unreported_errors())

@@ -524,6 +524,11 @@ class StepperBesideTheWindow(InTmux):
                 self.assertNotIn("=>", shown)  # the terminal is itself again
                 self.assertTrue(self.window_gone())
 
+    def test_without_a_display_the_runner_says_why(self):
+        self.start("--window --debug g.pas", "env -u DISPLAY")
+        shown = self.wait_for("cannot open a window", "EXIT=2")
+        self.assertNotIn("s step", shown)  # no stepper's screen came and went
+
     def test_quitting_the_stepper_closes_the_window(self):
         self.start_stepper()
         self.keys("q")
