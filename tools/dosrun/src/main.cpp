@@ -427,7 +427,7 @@ int main(int argc, char** argv) {
     view->Start(machine);
     // Stepped, the window is looked after at each line start instead: a
     // pulse that stops the emulator while the stepper waits inside the
-    // line's hook would resume the program at the wrong place.
+    // line's hook leaves the run going on wrongly (next lines missed).
     if (!debug) machine.SetPulse([&] { view->Pulse(); });
   }
   std::string trace_text;

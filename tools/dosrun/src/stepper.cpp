@@ -141,7 +141,10 @@ bool Stepper::Obey(int line) {
 bool Stepper::Gone() {
   while (ReadOrders(0)) {
     const size_t end = pending_.find('\n');
-    if (end == std::string::npos) return false;
+    if (end == std::string::npos) {
+      if (pending_.size() >= kLongestOrder) pending_.clear();  // no order, only noise
+      return false;
+    }
     const bool quit = pending_.compare(0, end, "quit") == 0;
     pending_.erase(0, end + 1);
     if (quit) return true;
