@@ -6,12 +6,22 @@ through the run. dosrun runs the program line by line under its orders
 Keys: s or F7 step a line; o or F8 step over the block that opens on the line;
 c or F4 run to the cursor line (moved with the arrow keys, PgUp, PgDn); g or
 F9 run to a break or to the end; b or F2 set or clear a break on the cursor
-line; p or F5 the program's screen (any key returns); q or F10 quit."""
+line; p or F5 the program's screen (any key returns); q or F10 quit.
+
+With the window (dosrun --window) the program's screen is shown live there,
+and keys typed into it are the program's; closing the window ends the run
+and the stepper."""
 import curses
 import os
+import select
 import subprocess
+import sys
+import tempfile
 
 HELP = "s step  o over  c to cursor  g go  b break  p screen  q quit"
+WINDOW_HELP = "s step  o over  c to cursor  g go  b break  q quit  (the screen: in the window)"
+# How the runner says that its window was closed.
+WINDOW_CLOSED = "the window was closed"
 
 
 def block_ends(text):
@@ -51,10 +61,13 @@ class Session:
     def __init__(self, command):
         orders_read, self.orders_write = os.pipe()
         self.reports_read, reports_write = os.pipe()
+        self.windowed = "--window" in command
+        # What the runner says, shown when it ends without its report.
+        self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
             command + ["--debug-fds", f"{orders_read},{reports_write}"],
             pass_fds=(orders_read, reports_write), stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=self.errors)
         os.close(orders_read)
         os.close(reports_write)
         self.orders = os.fdopen(self.orders_write, "w", encoding="utf-8")
@@ -62,6 +75,13 @@ class Session:
         self.ended = None  # how the run ended, once it has
         self.final_variables = []
         self.screen_lines = []
+
+    def has_report(self):
+        """Whether the runner has written (the end of the run, say, when the
+        window was closed) while waiting for an order."""
+        if self.ended is not None:
+            return False
+        return bool(select.select([self.reports], [], [], 0)[0])
 
     def read_line(self):
         line = self.reports.readline()
@@ -134,6 +154,14 @@ class Session:
             self.process.kill()
             return self.process.wait()
 
+    def unreported_errors(self):
+        """What the runner wrote to standard error when it ended without
+        saying how the run ended (it could not open its window, say)."""
+        if self.ended != "the runner ended":
+            return ""
+        self.errors.seek(0)
+        return self.errors.read(4096).decode("utf-8", errors="replace")
+
 
 class Stepper:
     def __init__(self, window, session, source_lines, name):
@@ -146,10 +174,12 @@ class Stepper:
         if self.session.ended is not None:
             return
         self.session.order(order)
+        self.current = None
+        self.draw()  # "running" while the program runs (and reads keys in its window)
         self.take_stop()
 
-    def take_stop(self):
-        stop = self.session.wait()
+    def take_stop(self, stop=None):
+        stop = stop or self.session.wait()
         if stop is None:
             self.current = None
             self.variables = self.session.final_variables or self.variables
@@ -171,8 +201,14 @@ class Stepper:
             self.top = self.cursor
         if self.cursor >= self.top + source_rows:
             self.top = self.cursor - source_rows + 1
-        title = f" {self.name}: " + (f"line {self.current}" if self.current else
-                                     f"ended, {self.session.ended}")
+        if self.current:
+            state = f"line {self.current}"
+        elif self.session.ended is None:
+            state = "running" + (" (its keys are typed into the window)" if self.session.windowed
+                                 else "")
+        else:
+            state = f"ended, {self.session.ended}"
+        title = f" {self.name}: {state}"
         self.put(0, 0, title.ljust(width), curses.A_REVERSE)
         for row in range(source_rows):
             number = self.top + row
@@ -187,7 +223,8 @@ class Stepper:
         self.put(1 + source_rows, 0, "-" * (width - 1))
         for k, (name, kind, value) in enumerate(self.variables[:shown_variables]):
             self.put(2 + source_rows + k, 0, f"{name}: {kind} = {value}")
-        self.put(height - 1, 0, HELP.ljust(width), curses.A_REVERSE)
+        shown_help = WINDOW_HELP if self.session.windowed else HELP
+        self.put(height - 1, 0, shown_help.ljust(width), curses.A_REVERSE)
         self.window.refresh()
 
     def show_screen(self):
@@ -198,7 +235,8 @@ class Stepper:
         self.put(height - 1, 0, "the program's screen; any key returns".ljust(width),
                  curses.A_REVERSE)
         self.window.refresh()
-        self.window.getch()
+        while self.window.getch() == -1:
+            pass
 
     def toggle_break(self):
         order = "clear" if self.cursor in self.breaks else "break"
@@ -206,11 +244,22 @@ class Stepper:
         if self.session.ended is None:
             self.session.answer(f"{order} {self.cursor}")
 
-    def loop(self):
-        self.take_stop()
-        while True:
+    def window_closed(self):
+        return WINDOW_CLOSED in (self.session.ended or "")
+
+    def loop(self, first_stop):
+        self.take_stop(first_stop)
+        # The run can end while the stepper waits for a key (its window
+        # closed): the reports are looked at between keys.
+        self.window.timeout(100)
+        while not self.window_closed():
             self.draw()
             key = self.window.getch()
+            while key == -1:
+                if self.session.has_report():
+                    self.take_stop()
+                    break
+                key = self.window.getch()
             if key in (ord("q"), curses.KEY_F10):
                 return
             if key in (ord("s"), curses.KEY_F7):
@@ -242,8 +291,13 @@ def debug(command, source_text, name):
     session = Session(command)
     lines = source_text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
     try:
-        curses.wrapper(lambda window: Stepper(window, session, lines, name).loop())
+        first_stop = session.wait()
+        # A runner that could not start (no window to be had, say) says why
+        # without the stepper's screen.
+        if first_stop is not None or session.ended != "the runner ended":
+            curses.wrapper(lambda window: Stepper(window, session, lines, name).loop(first_stop))
     finally:
         code = session.close()
+    sys.stderr.write(session.unreported_errors())
     print(f"run: {name}: " + (f"ended, {session.ended}" if session.ended else "quit"))
     return code

@@ -359,16 +359,19 @@ class BlocksOfTheSource(unittest.TestCase):
                 self.assertEqual(stepper.block_ends(text), ends)
 
 
-@unittest.skipUnless(BUILD and shutil.which("tmux"), "needs BUILD_DIR and tmux")
-class StepperUnderTmux(InADirectory):
-    """scripts/run --debug on a terminal, driven by keys."""
-    NAME, SOURCE = "st.pas", STEPPED
+class InTmux(InADirectory):
+    """scripts/run with ARGUMENTS in a terminal under tmux, driven by keys."""
+    ARGUMENTS = ""
 
     def setUp(self):
         super().setUp()
-        self.session = "stepper-%d" % os.getpid()
-        command = "BUILD_DIR=%s %s --debug st.pas; echo EXIT=$?; sleep 60" % (
-            BUILD, os.path.join(ROOT, "scripts", "run"))
+        if self.ARGUMENTS:
+            self.start(self.ARGUMENTS)
+
+    def start(self, arguments, environment=""):
+        self.session = "stepper-%d-%d" % (os.getpid(), time.monotonic_ns())
+        command = "%s BUILD_DIR=%s %s %s; echo EXIT=$?; sleep 60" % (
+            environment, BUILD, os.path.join(ROOT, "scripts", "run"), arguments)
         subprocess.run(["tmux", "new-session", "-d", "-s", self.session, "-x", "100", "-y", "30",
                         "-c", self.dir, command], check=True, timeout=10)
         self.addCleanup(subprocess.run, ["tmux", "kill-session", "-t", self.session],
@@ -393,6 +396,12 @@ class StepperUnderTmux(InADirectory):
         for key in keys:
             subprocess.run(["tmux", "send-keys", "-t", self.session, key], check=True, timeout=10)
             time.sleep(0.15)
+
+
+@unittest.skipUnless(BUILD and shutil.which("tmux"), "needs BUILD_DIR and tmux")
+class StepperUnderTmux(InTmux):
+    """scripts/run --debug on a terminal, driven by keys."""
+    NAME, SOURCE, ARGUMENTS = "st.pas", STEPPED, "--debug st.pas"
 
     def test_step_over_break_to_cursor_and_to_the_end(self):
         self.wait_for("st.pas: line 3", "=>   3   sum := 0;", "a: ARRAY[1..3]INTEGER = 0 0 0")
@@ -421,6 +430,110 @@ class StepperUnderTmux(InADirectory):
         self.wait_for("st.pas: line 6", "a: ARRAY[1..3]INTEGER = 1 4 0", "sum: INTEGER = 1")
         self.keys("q")
         self.wait_for("run: st.pas: quit")
+
+
+GRAPHIC = """VAR r: INTEGER;
+BEGIN
+READLN(r);
+INITGRAPH;
+CIRCLE(160, 100, r, 14);
+RECTANGLE(10, 10, 60, 40, 9);
+END."""
+
+
+def window_available():
+    if not (BUILD and shutil.which("Xvfb") and shutil.which("xdotool") and shutil.which("tmux")):
+        return False
+    usage = subprocess.run([DOSRUN, "--help"], capture_output=True, timeout=30).stdout
+    return b"--window is not available" not in usage
+
+
+@unittest.skipUnless(window_available(), "needs BUILD_DIR, a dosrun with SDL2, Xvfb, xdotool, tmux")
+class StepperBesideTheWindow(InTmux):
+    """scripts/run --window --debug: the stepper on the terminal under tmux,
+    the program's screen in dosrun's window under a virtual X server."""
+    NAME, SOURCE = "g.pas", GRAPHIC
+
+    def setUp(self):
+        super().setUp()
+        sys.path.insert(0, os.path.join(ROOT, "tools", "dosrun", "tests"))
+        import view_support
+        self.view = view_support
+        self.server, self.display = view_support.start_xvfb()
+        self.addCleanup(self.server.wait)
+        self.addCleanup(self.server.kill)
+        self.env = dict(os.environ, DISPLAY=self.display)
+
+    def start_stepper(self, *options):
+        self.start(" ".join(options + ("--window", "--debug", "g.pas")), "DISPLAY=" + self.display)
+        self.wait_for("g.pas: line 3", "r: INTEGER = 0")
+        window = self.view.find_window(self.env, "g.exe", timeout=10)
+        self.view.wait_for_title(self.env, window, "paused at line 3", timeout=10)
+        return window
+
+    def type_into(self, window, text):
+        self.view.xdotool(self.env, "windowfocus", "--sync", window)
+        self.view.xdotool(self.env, "type", "--delay", "30", text)
+        self.view.xdotool(self.env, "key", "Return")
+
+    def window_gone(self):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", "g.exe"], env=self.env,
+                                   capture_output=True, timeout=10).stdout
+            if not found:
+                return True
+            time.sleep(0.1)
+        return False
+
+    def test_keys_into_the_window_two_steps_and_its_last_frame(self):
+        expected = os.path.join(self.dir, "expected.png")
+        subprocess.run([os.path.join(ROOT, "scripts", "run"), "--keys", "42\n", "--png", expected,
+                        "g.pas"], cwd=self.dir, env=dict(os.environ, BUILD_DIR=BUILD),
+                       stdin=subprocess.DEVNULL, capture_output=True, check=True, timeout=60)
+        window = self.start_stepper("--window-capture", "capture.png")
+        self.keys("s")  # READLN: the program waits for keys typed into the window
+        self.view.wait_for_title(self.env, window, "waiting for a key", timeout=10)
+        self.wait_for("g.pas: running")
+        self.type_into(window, "42")
+        self.wait_for("g.pas: line 4", "r: INTEGER = 42")
+        self.keys("s")
+        self.wait_for("g.pas: line 5", "=>   5 CIRCLE")
+        self.view.wait_for_title(self.env, window, "paused at line 5", timeout=10)
+        self.keys("g")
+        self.wait_for("g.pas: ended, exit code 0")
+        self.view.wait_for_title(self.env, window, "ended, exit code 0", timeout=10)
+        self.keys("q")  # the stepper gone, the window closes too
+        self.wait_for("run: g.pas: ended, exit code 0", "EXIT=0")
+        self.assertTrue(self.window_gone())
+        width, height, rows = self.view.read_png(os.path.join(self.dir, "capture.png"))
+        self.assertEqual((width, height), (960, 600))
+        self.assertTrue(rows == self.view.scaled(self.view.read_png(expected)[2], 3),
+                        "the window's last frame is not the --png picture scaled by 3")
+
+    def test_closing_the_window_ends_the_run_and_the_stepper(self):
+        closed = "run: g.pas: ended, stopped: the window was closed"
+        for while_reading in (False, True):
+            with self.subTest(while_reading=while_reading):
+                window = self.start_stepper()
+                if while_reading:
+                    self.keys("s")
+                    self.view.wait_for_title(self.env, window, "waiting for a key", timeout=10)
+                self.view.close_window(self.display, window)
+                shown = self.wait_for(closed, "EXIT=130")
+                self.assertNotIn("=>", shown)  # the terminal is itself again
+                self.assertTrue(self.window_gone())
+
+    def test_without_a_display_the_runner_says_why(self):
+        self.start("--window --debug g.pas", "env -u DISPLAY")
+        shown = self.wait_for("cannot open a window", "EXIT=2")
+        self.assertNotIn("s step", shown)  # no stepper's screen came and went
+
+    def test_quitting_the_stepper_closes_the_window(self):
+        self.start_stepper()
+        self.keys("q")
+        self.wait_for("run: g.pas: quit", "EXIT=130")
+        self.assertTrue(self.window_gone())
 
 
 def all_cases():

@@ -1,4 +1,5 @@
 // dosrun: runs an MZ executable written by dosasm on an emulated 16-bit PC.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -318,9 +319,10 @@ int main(int argc, char** argv) {
   const bool debug = order_fd >= 0;
   if (!map_file.empty() && !trace && !debug) return Fail("--map is the map for --trace");
   if (trace && debug) return Fail("--trace and --debug-fds: one at a time");
-  std::FILE* orders = debug ? fdopen(order_fd, "r") : nullptr;
   std::FILE* reports = debug ? fdopen(report_fd, "w") : nullptr;
-  if (debug && (!orders || !reports)) return Fail("--debug-fds: the descriptors are not open");
+  if (debug && (fcntl(order_fd, F_GETFD) < 0 || !reports)) {
+    return Fail("--debug-fds: the descriptors are not open");
+  }
   dosrun::ProgramMap map;
   if (trace || debug) {
     if (map_file.empty()) map_file = dosrun::MapBeside(program);
@@ -423,7 +425,10 @@ int main(int argc, char** argv) {
   }
   if (view) {
     view->Start(machine);
-    machine.SetPulse([&] { view->Pulse(); });
+    // Stepped, the window is looked after at each line start instead: a
+    // pulse that stops the emulator while the stepper waits inside the
+    // line's hook leaves the run going on wrongly (next lines missed).
+    if (!debug) machine.SetPulse([&] { view->Pulse(); });
   }
   std::string trace_text;
   if (trace) {
@@ -449,10 +454,19 @@ int main(int argc, char** argv) {
           return dosrun::Cp866TextToUtf8(reinterpret_cast<const uint8_t*>(text.data()),
                                          text.size());
         },
-        orders, reports);
+        order_fd, reports);
     machine.WatchCode(stepper->Offsets(), [&](uint16_t offset) {
-      if (!stepper->Reached(offset)) machine.Cancel("ended from the stepper");
+      if (!stepper->Reached(offset)) {
+        machine.Cancel("ended from the stepper");
+      } else if (view) {
+        view->Resume();
+        view->Pulse();
+      }
     });
+    if (view) {
+      stepper->SetIdle([&](int line) { return view->WhilePaused(line); });
+      view->SetDismissal([&] { return stepper->Gone(); });
+    }
   }
   dosrun::terminal_guard::OnAbortExit(kEmulatorAbort);
   dosrun::Outcome outcome = machine.Run(limits);

@@ -1,5 +1,10 @@
 #include "stepper.hpp"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,13 +12,15 @@ namespace dosrun {
 namespace {
 
 // The longest order read: far more than any order.
-constexpr int kLongestOrder = 256;
+constexpr size_t kLongestOrder = 256;
+// How often the idle function is called while an order is awaited.
+constexpr int kIdleMs = 33;
 
 }  // namespace
 
 Stepper::Stepper(const ProgramMap& map, const uint8_t* memory,
                  std::function<uint16_t()> data_segment, std::function<std::string()> screen,
-                 std::FILE* orders, std::FILE* reports)
+                 int orders, std::FILE* reports)
     : map_(map),
       starts_(map),
       memory_(memory),
@@ -52,12 +59,46 @@ void Stepper::WriteVariables() {
   std::fflush(reports_);
 }
 
-// Reads orders until one resumes the run; false for quit or a closed channel.
+bool Stepper::ReadOrders(int wait_ms) {
+  if (orders_ended_) return false;
+  pollfd ready{orders_, POLLIN, 0};
+  const int polled = poll(&ready, 1, wait_ms);
+  if (polled < 0 && errno == EINTR) return true;
+  if (polled == 0) return true;
+  char buffer[kLongestOrder];
+  const ssize_t got = polled > 0 ? read(orders_, buffer, sizeof buffer) : -1;
+  if (got < 0 && errno == EINTR) return true;
+  if (got <= 0) {
+    orders_ended_ = true;
+    return false;
+  }
+  pending_.append(buffer, static_cast<size_t>(got));
+  return true;
+}
+
+bool Stepper::NextOrder(int line, std::string& order) {
+  for (;;) {
+    const size_t end = pending_.find('\n');
+    // A line longer than any order is taken in pieces, each an unknown order.
+    if (end != std::string::npos || pending_.size() >= kLongestOrder) {
+      const size_t length = std::min(end, kLongestOrder - 1);
+      order = pending_.substr(0, length);
+      pending_.erase(0, end == length ? length + 1 : length);
+      if (!order.empty() && order.back() == '\r') order.pop_back();
+      return true;
+    }
+    if (idle_ && !idle_(line)) return false;
+    if (!ReadOrders(idle_ ? kIdleMs : -1)) return false;
+  }
+}
+
+// Reads orders until one resumes the run; false for quit, a closed channel
+// or an idle function that ends the run.
 bool Stepper::Obey(int line) {
   Report(line);
-  char order[kLongestOrder];
-  while (std::fgets(order, sizeof order, orders_) != nullptr) {
-    order[std::strcspn(order, "\r\n")] = '\0';
+  std::string text;
+  while (NextOrder(line, text)) {
+    const char* order = text.c_str();
     const char* argument = std::strchr(order, ' ');
     const int number = argument != nullptr ? std::atoi(argument + 1) : 0;
     if (std::strcmp(order, "step") == 0) {
@@ -95,6 +136,20 @@ bool Stepper::Obey(int line) {
     std::fflush(reports_);
   }
   return false;
+}
+
+bool Stepper::Gone() {
+  while (ReadOrders(0)) {
+    const size_t end = pending_.find('\n');
+    if (end == std::string::npos) {
+      if (pending_.size() >= kLongestOrder) pending_.clear();  // no order, only noise
+      return false;
+    }
+    const bool quit = pending_.compare(0, end, "quit") == 0;
+    pending_.erase(0, end + 1);
+    if (quit) return true;
+  }
+  return true;
 }
 
 bool Stepper::Reached(uint16_t offset) {

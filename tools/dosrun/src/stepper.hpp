@@ -15,6 +15,9 @@
 //   quit         end the run
 // The end of the run is the line "end TEXT" (how it ended), the variables
 // as at a stop, then the screen as for "screen".
+// While it waits for an order, the stepper calls its idle function every
+// 33 ms (the window redraws and takes its events then); when that says
+// false, the run ends as after quit.
 #pragma once
 
 #include <cstdint>
@@ -31,13 +34,17 @@ namespace dosrun {
 class Stepper {
  public:
   Stepper(const ProgramMap& map, const uint8_t* memory, std::function<uint16_t()> data_segment,
-          std::function<std::string()> screen, std::FILE* orders, std::FILE* reports);
+          std::function<std::string()> screen, int orders, std::FILE* reports);
 
+  void SetIdle(std::function<bool(int line)> idle) { idle_ = std::move(idle); }
   const std::vector<uint16_t>& Offsets() const { return starts_.Offsets(); }
   // At a line start: stops there when the orders say so. Returns false once
   // the stepper has said quit (or is gone).
   bool Reached(uint16_t offset);
   void Finish(const std::string& ending);
+  // After the end: whether the stepper has gone (closed its orders or said
+  // quit), looking without waiting.
+  bool Gone();
 
  private:
   enum class Mode { kStep, kToLine, kOutside, kGo };
@@ -46,13 +53,20 @@ class Stepper {
   void Report(int line);
   void WriteVariables();
   void WriteScreen();
+  // The next order (without its line end); false once the orders have ended.
+  bool NextOrder(int line, std::string& order);
+  // Reads what the orders hold now, waiting at most `wait_ms`; false at their end.
+  bool ReadOrders(int wait_ms);
 
   const ProgramMap& map_;
   LineStarts starts_;
   const uint8_t* memory_;
   std::function<uint16_t()> data_segment_;
   std::function<std::string()> screen_;
-  std::FILE* orders_;
+  int orders_;
+  std::string pending_;  // read from the orders, not yet obeyed
+  bool orders_ended_ = false;
+  std::function<bool(int line)> idle_;
   std::FILE* reports_;
   Mode mode_ = Mode::kStep;
   int low_ = 0;

@@ -18,6 +18,8 @@ void WindowView::Start(Machine& machine) { machine_ = &machine; }
 void WindowView::Pulse() {}
 void WindowView::Present() {}
 std::optional<uint8_t> WindowView::Next() { return inner_ ? inner_->Next() : std::nullopt; }
+bool WindowView::WhilePaused(int) { return true; }
+void WindowView::Resume() {}
 bool WindowView::Finish(const std::string&, const std::string&, std::string&) { return true; }
 void WindowView::HandleEvents(int) {}
 bool WindowView::CheckCancel() { return false; }

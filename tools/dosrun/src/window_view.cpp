@@ -242,6 +242,16 @@ void WindowView::ReadBack() {
   }
 }
 
+bool WindowView::WhilePaused(int line) {
+  SetState("paused at line " + std::to_string(line));
+  HandleEvents(0);
+  if (CheckCancel()) return false;
+  Present();
+  return true;
+}
+
+void WindowView::Resume() { SetState("running"); }
+
 std::optional<uint8_t> WindowView::Next() {
   if (inner_) {
     const std::optional<uint8_t> key = inner_->Next();
@@ -274,8 +284,9 @@ bool WindowView::Finish(const std::string& state, const std::string& capture, st
   if (sdl_->unseen) return saved;  // no one could press the key
   SetState(state + " - press a key to close");
   while (!closed_) {
+    if (dismissed_ && dismissed_()) break;
     SDL_Event event;
-    if (!api->SDL_WaitEventTimeout(&event, 250)) continue;
+    if (!api->SDL_WaitEventTimeout(&event, 100)) continue;
     if (event.type == SDL_QUIT) break;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) break;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {

@@ -7,6 +7,11 @@
 // title shows the program and whether it runs, waits for a key or has ended.
 // After the run the window stays until a key is pressed or it is closed.
 //
+// Stepped (--debug-fds), the window keeps being redrawn and taking its
+// events while the program waits between lines for the stepper's orders,
+// the title saying at which line; keys typed then are kept for its READs,
+// and closing the window (or Ctrl-C in it) ends the run there.
+//
 // A build without SDL2 has this class too; Open then says that the window
 // is not available.
 #pragma once
@@ -14,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +49,14 @@ class WindowView : public KeySource {
   // Draws the screen now, when it changed.
   void Present();
   std::optional<uint8_t> Next() override;
+  // While the program waits at the start of `line`: events and a redraw.
+  // False when the window was closed (or Ctrl-C typed), ending the run.
+  bool WhilePaused(int line);
+  // On from a pause.
+  void Resume();
+  // After the run the window also closes once `dismissed` says so (the
+  // stepper is gone).
+  void SetDismissal(std::function<bool()> dismissed) { dismissed_ = std::move(dismissed); }
 
   // After the run: shows the final screen with `state` in the title, saves it
   // as a PNG to `capture` unless that is empty, then waits for a key or the
@@ -69,6 +83,7 @@ class WindowView : public KeySource {
   bool interrupted_ = false;
   bool dirty_ = true;
   std::chrono::steady_clock::time_point last_present_{};
+  std::function<bool()> dismissed_;
 };
 
 }  // namespace dosrun

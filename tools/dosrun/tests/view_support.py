@@ -1,9 +1,12 @@
 """What the tests of dosrun's live screen and window share: building a
-program of the teaching language, and reading PNG files."""
+program of the teaching language, reading PNG files, and a virtual X server
+with its windows driven by xdotool."""
 
+import ctypes
 import os
 import struct
 import subprocess
+import time
 import zlib
 
 
@@ -88,3 +91,82 @@ def scaled(rows, factor):
         wide = b"".join(row[x:x + 3] * factor for x in range(0, len(row), 3))
         out.extend([wide] * factor)
     return out
+
+
+def start_xvfb():
+    """A virtual X server on a free display; returns (process, display)."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as f:
+        number = f.readline().strip()
+    if not number:
+        server.kill()
+        raise RuntimeError("Xvfb did not start")
+    return server, ":" + number.decode()
+
+
+def xdotool(env, *args):
+    return subprocess.run(["xdotool"] + list(args), env=env, check=True,
+                          capture_output=True, timeout=30).stdout.decode().split()
+
+
+def window_title(env, window):
+    return subprocess.run(["xdotool", "getwindowname", window], env=env, capture_output=True,
+                          timeout=30).stdout.decode().strip()
+
+
+def wait_for_title(env, window, part, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        if part in window_title(env, window):
+            return
+        time.sleep(0.05)
+    raise AssertionError("the title never said %r; it is %r" % (part, window_title(env, window)))
+
+
+def find_window(env, name, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = subprocess.run(["xdotool", "search", "--name", name], env=env,
+                               capture_output=True, timeout=30).stdout.split()
+        if found:
+            return found[0].decode()
+        time.sleep(0.05)
+    raise AssertionError("no window named %r appeared" % name)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+def close_window(display, window):
+    """Asks the window to close as a window manager's close button does
+    (WM_DELETE_WINDOW), through Xlib."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError("cannot open the display " + display)
+    event = _ClientMessage()
+    event.type = 33  # ClientMessage
+    event.window = int(window)
+    event.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)

@@ -13,9 +13,9 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from view_support import build_program, read_png, scaled
+from view_support import build_program, find_window, read_png, scaled, start_xvfb, \
+    wait_for_title, xdotool
 
 SKIPPED = 77
 
@@ -30,53 +30,6 @@ RECTANGLE(10, 10, 60, 40, 9);
 LINE(0, 199, 319, 0, 12);
 END.
 """
-
-
-def start_xvfb():
-    """A virtual X server on a free display; returns (process, display)."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                               "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as f:
-        number = f.readline().strip()
-    if not number:
-        server.kill()
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + number.decode()
-
-
-def xdotool(env, *args):
-    return subprocess.run(["xdotool"] + list(args), env=env, check=True,
-                          capture_output=True, timeout=30).stdout.decode().split()
-
-
-def window_title(env, window):
-    return subprocess.run(["xdotool", "getwindowname", window], env=env, capture_output=True,
-                          timeout=30).stdout.decode().strip()
-
-
-def wait_for_title(env, window, part, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        if part in window_title(env, window):
-            return
-        time.sleep(0.05)
-    raise AssertionError("the title never said %r; it is %r" % (part, window_title(env, window)))
-
-
-def find_window(env, name, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = subprocess.run(["xdotool", "search", "--name", name], env=env,
-                               capture_output=True, timeout=30).stdout.split()
-        if found:
-            return found[0].decode()
-        time.sleep(0.05)
-    raise AssertionError("no window named %r appeared" % name)
 
 
 def main():
