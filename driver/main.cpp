@@ -127,8 +127,11 @@ int HandleArguments(int argc, char** argv, Arguments& arguments) {
       arguments.checked = true;
     } else if (std::strcmp(argv[i], "--map") == 0 && !arguments.map) {
       arguments.map = true;
-    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && i + 1 < argc &&
-               arguments.place_file == nullptr) {
+    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && i + 1 == argc) {
+      std::fprintf(stderr, "%s: --diagnostic-json needs the name of the file to write\n", kProgram);
+      PrintUsage(stderr);
+      return kUsageExit;
+    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && arguments.place_file == nullptr) {
       const char* name = argv[++i];
       if (name[0] == '\0' || IsFixedFile(name) || !IsReplaceable(name)) {
         std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, name);

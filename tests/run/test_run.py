@@ -175,6 +175,11 @@ class CompilerPlaceFile(unittest.TestCase):
                 refused = self.compile(b"BEGIN END.", "--diagnostic-json", name)
                 self.assertEqual(refused.returncode, 2)
                 self.assertEqual(sorted(os.listdir(self.dir)), ["folder", "pipe", "prog.pas"])
+        no_name = subprocess.run([self.compiler, "--diagnostic-json"], cwd=self.dir,
+                                 input=b"prog.pas\n", capture_output=True, timeout=30)
+        self.assertEqual(no_name.returncode, 2)
+        self.assertIn(b"--diagnostic-json needs the name of the file", no_name.stderr)
+        self.assertEqual(sorted(os.listdir(self.dir)), ["folder", "pipe", "prog.pas"])
 
     def test_the_source_is_never_the_place_file(self):
         source = b"BEGIN\n  x := 1;\nEND.\n"
