@@ -1,10 +1,7 @@
 #include "codegen/asm_names.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <unordered_set>
-#include <vector>
 
 #include "asm8086/reserved_words.h"
 #include "codegen/labels.h"
@@ -24,46 +21,34 @@ constexpr std::string_view kRetiredNames[] = {
     "NEXTIFINFLOOD1", "NEXTIFINFLOOD2", "NEXTIFINFLOOD3", "NEXTIFINFLOOD4", "NILINSTECK",
 };
 
-std::string UpperCase(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CompareIgnoringCase(a, b) == 0;
+}
+
+bool IsFrameOrRetiredName(std::string_view name) {
+  for (std::string_view own : kFrameNames) {
+    if (EqualIgnoringCase(name, own)) return true;
   }
-  return upper;
+  for (std::string_view own : kRetiredNames) {
+    if (EqualIgnoringCase(name, own)) return true;
+  }
+  return false;
 }
 
-// The names the output defines, in upper case: the frame's, the retired
-// ones, and the routines' procedures and labels.
-const std::unordered_set<std::string>& OwnNames() {
-  static const std::unordered_set<std::string> names = [] {
-    std::unordered_set<std::string> found;
-    for (std::string_view name : kFrameNames) found.emplace(name);
-    for (std::string_view name : kRetiredNames) found.emplace(name);
-    for (const RuntimeRoutine& routine : kRuntimeRoutines) {
-      found.insert(UpperCase(routine.head.substr(0, routine.head.find(' '))));
-      ForEachLine(routine, [&](std::string_view line) {
-        if (line.back() == ':') found.insert(UpperCase(line.substr(0, line.size() - 1)));
-      });
-    }
-    return found;
-  }();
-  return names;
+bool IsRoutineName(std::string_view name) {
+  const OwnNameList own = RoutineOwnNames();
+  return std::binary_search(
+      own.names, own.names + own.count, name,
+      [](std::string_view a, std::string_view b) { return CompareIgnoringCase(a, b) < 0; });
 }
 
-// The numbered label families' names, in upper case.
-const std::vector<std::string>& FamilyNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> found;
-    for (const FamilyName& entry : kFamilyNames) found.push_back(UpperCase(entry.name));
-    return found;
-  }();
-  return names;
-}
-
-bool IsNumberedLabel(std::string_view upper) {
-  for (const std::string& family : FamilyNames()) {
-    if (upper.size() > family.size() && upper.substr(0, family.size()) == family &&
-        std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(family.size()), upper.end(),
+// A family's name followed by digits only ("thEN12").
+bool IsNumberedLabel(std::string_view name) {
+  if (name.empty() || name.back() < '0' || name.back() > '9') return false;
+  for (const FamilyName& entry : kFamilyNames) {
+    const std::size_t length = entry.name.size();
+    if (name.size() > length && EqualIgnoringCase(name.substr(0, length), entry.name) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(length), name.end(),
                     [](char c) { return c >= '0' && c <= '9'; })) {
       return true;
     }
@@ -71,14 +56,15 @@ bool IsNumberedLabel(std::string_view upper) {
   return false;
 }
 
-bool NeedsOwnSpelling(const std::string& upper) {
-  return asm8086::IsReservedWord(upper) || OwnNames().count(upper) != 0 || IsNumberedLabel(upper);
+bool NeedsOwnSpelling(std::string_view name) {
+  return asm8086::IsReservedWord(name) || IsFrameOrRetiredName(name) || IsRoutineName(name) ||
+         IsNumberedLabel(name);
 }
 
 }  // namespace
 
 std::string AssemblerName(std::string_view name) {
-  if (NeedsOwnSpelling(UpperCase(name))) {
+  if (NeedsOwnSpelling(name)) {
     std::string own = "_";
     own += name;
     return own;

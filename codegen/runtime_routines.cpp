@@ -4,8 +4,10 @@
 // lays them out (the two line routines one column further right).
 #include "codegen/runtime_routines.h"
 
+#include <array>
 #include <string_view>
 
+#include "codegen/asm_names.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -598,7 +600,7 @@ ret
 // clang-format off
 // By Routine. The bytes of each are checked against the assembler's layout
 // by the code size tests.
-const RuntimeRoutine kRuntimeRoutines[] = {
+constexpr RuntimeRoutine kRuntimeRoutines[kRoutineCount] = {
     {"DeltaForCircle   proc  far", kDeltaForCircleBody, "DeltaForCircle   endp", 0, 36},
     {"WritePixel       proc  far", kWritePixelBody, "WritePixel       endp", 0, 7},
     {"WritePrjamajaLine proc far", kWritePrjamajaLineBody, "WritePrjamajaLine endp", 1, 112},
@@ -612,6 +614,35 @@ const RuntimeRoutine kRuntimeRoutines[] = {
 // clang-format on
 
 namespace {
+
+// Calls "name" with each name the routines define: a procedure's (its head
+// up to the first blank) and each label's.
+template <typename Name>
+constexpr void ForEachOwnName(Name name) {
+  for (const RuntimeRoutine& routine : kRuntimeRoutines) {
+    name(routine.head.substr(0, routine.head.find(' ')));
+    ForEachLine(routine, [&](std::string_view line) {
+      if (line.back() == ':') name(line.substr(0, line.size() - 1));
+    });
+  }
+}
+
+constexpr std::size_t CountOwnNames() {
+  std::size_t count = 0;
+  ForEachOwnName([&](std::string_view) { ++count; });
+  return count;
+}
+
+constexpr auto kOwnNames = [] {
+  std::array<std::string_view, CountOwnNames()> names{};
+  std::size_t count = 0;
+  ForEachOwnName([&](std::string_view name) {
+    std::size_t at = count++;
+    for (; at > 0 && CompareIgnoringCase(name, names[at - 1]) < 0; --at) names[at] = names[at - 1];
+    names[at] = name;
+  });
+  return names;
+}();
 
 // Writes a routine body: label lines from column 1, instruction lines with
 // their mnemonic ending in the routine's column; its bytes are known as a whole.
@@ -634,6 +665,8 @@ void WriteRoutine(Emitter& out, const RuntimeRoutine& routine) {
 }
 
 }  // namespace
+
+OwnNameList RoutineOwnNames() { return {kOwnNames.data(), kOwnNames.size()}; }
 
 void WriteRuntimeRoutines(Emitter& out, Routines routines) {
   for (int i = 0; i < kRoutineCount; ++i) {

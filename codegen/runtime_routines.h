@@ -39,12 +39,21 @@ extern const RuntimeRoutine kRuntimeRoutines[kRoutineCount];
 
 // Calls "line" with each line of a routine's body, empty ones left out.
 template <typename Line>
-void ForEachLine(const RuntimeRoutine& routine, Line line) {
+constexpr void ForEachLine(const RuntimeRoutine& routine, Line line) {
   for (std::string_view rest = routine.body; !rest.empty();) {
     const std::size_t end = rest.find('\n');
     if (end != 0) line(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
 }
+
+// The names the routines define (their procedures' and their labels'),
+// gathered from their texts when the compiler is built, in the order of
+// CompareIgnoringCase.
+struct OwnNameList {
+  const std::string_view* names;
+  std::size_t count;
+};
+OwnNameList RoutineOwnNames();
 
 }  // namespace tc
