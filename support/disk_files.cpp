@@ -126,6 +126,19 @@ bool RenameOver(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Gives the file "from" the name "to" when nothing has that name, without
+// the exchange a replacement needs; false when something is there or the
+// system cannot tell.
+bool RenameIfAbsent(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  (void)from;
+  (void)to;
+  return false;
+#endif
+}
+
 }  // namespace
 
 EntryKind KindOfEntry(const std::string& name) {
@@ -191,13 +204,18 @@ int FileReplacement::TakeDescriptor() { return std::exchange(descriptor_, -1); }
 
 void FileReplacement::Commit() {
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  EntryKind kind = EntryKind::kOther;
   try {
-    CheckReplaceable(name_);
+    kind = KindOfEntry(name_);
+    if (kind == EntryKind::kOther) CheckReplaceable(name_);
   } catch (const IoError&) {
     Discard();
     throw;
   }
-  if (!RenameOver(temporary_, name_)) {
+  // Nothing at the name: the file takes it in one step (unless something
+  // has appeared there since, which is then replaced).
+  if (!(kind == EntryKind::kAbsent && RenameIfAbsent(temporary_, name_)) &&
+      !RenameOver(temporary_, name_)) {
     int error = errno;
     Discard();
     Fail("cannot write", name_, error);
