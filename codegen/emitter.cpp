@@ -93,20 +93,41 @@ std::uint32_t Emitter::SizeFromTable(const Op& op, const Arg* a, const Arg* b) {
 }
 
 void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
-  Arg arg;
-  arg.text = target.name;
-  arg.number = target.number;
-  arg.numbered = target.number != 0;
-  arg.shape.type = asm8086::OperandType::kTarget;
-  arg.shape.far = target.far_procedure;
+  asm8086::Operand shape;
+  shape.type = asm8086::OperandType::kTarget;
+  shape.far = target.far_procedure;
   if (target.offset) {
-    arg.shape.value = *target.offset;
-    arg.shape.within_reach =
-        asm8086::FitsSignedByte(arg.shape.value - (static_cast<std::int64_t>(code_bytes_) + 2));
+    shape.value = *target.offset;
+    shape.within_reach =
+        asm8086::FitsSignedByte(shape.value - (static_cast<std::int64_t>(code_bytes_) + 2));
   } else {
-    arg.shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
+    shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
   }
-  Write(column, op, &arg, nullptr);  // written part by part: used once
+  const int blanks = column - static_cast<int>(op.text().size());
+  WriteLine(BlankRoom(blanks) + op.text().size() + target.name.size() + kMaxDecimal + 4,
+            [&](char* p) {
+              if (column == kMnemonicColumn) {
+                std::memcpy(p, op.head(), 24);  // the blanks, the mnemonic and two blanks
+                p += kMnemonicColumn + 2;
+              } else {
+                p = PutBlanks(p, blanks);
+                p = Put(p, op.text());
+                p = Put(p, "  ");
+              }
+              p = Put(p, target.name);
+              if (target.number != 0) p = PutNumber(p, target.number);
+              return Put(p, "\r\n");
+            });
+  if (past_limit()) return;
+  // A jump's form follows from the target's kind alone: the same kinds take
+  // the same bytes.
+  const std::uint32_t kind = 1u | static_cast<std::uint32_t>(shape.type) << 1 |
+                             std::uint32_t{shape.far} << 18 |
+                             std::uint32_t{shape.within_reach} << 19;
+  Count(KnownBytes(op, kind, 0, [&] {
+    const int bytes = asm8086::InstructionBytes(op.rows(), &shape, 1);
+    return bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes);
+  }));
 }
 
 void Emitter::Place(Label& label) {

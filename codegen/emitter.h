@@ -314,14 +314,19 @@ class Emitter {
   // counts its bytes.
   void Write(int column, const Op& op, const Arg* a, const Arg* b);
   std::uint32_t InstructionBytes(const Op& op, const Arg* a, const Arg* b) {
-    // A jump target's form depends on where it stands: not kept.
-    if (a != nullptr && a->kind == 0) return SizeFromTable(op, a, b);
-    const std::uint64_t key = std::uint64_t{op.rows().first} << 40 |
-                              std::uint64_t{a != nullptr ? a->kind : 0} << 20 |
-                              (b != nullptr ? b->kind : 0);
+    if (a != nullptr && a->kind == 0) return SizeFromTable(op, a, b);  // no kind: not kept
+    return KnownBytes(op, a != nullptr ? a->kind : 0, b != nullptr ? b->kind : 0,
+                      [&] { return SizeFromTable(op, a, b); });
+  }
+  // The bytes of "op" with operands of these kinds: found before, or by
+  // "size" and kept.
+  template <typename Size>
+  std::uint32_t KnownBytes(const Op& op, std::uint32_t first, std::uint32_t second, Size size) {
+    const std::uint64_t key =
+        std::uint64_t{op.rows().first} << 40 | std::uint64_t{first} << 20 | second;
     KnownSize& known = known_sizes_[((key ^ key >> 23) * 0x9E3779B97F4A7C15ULL) >> 54];
     if (known.bytes != 0 && known.key == key) return known.bytes;
-    known = {key, SizeFromTable(op, a, b)};
+    known = {key, size()};
     return known.bytes;
   }
   std::uint32_t SizeFromTable(const Op& op, const Arg* a, const Arg* b);
@@ -402,8 +407,8 @@ class Emitter {
   }
 
   // Sizes found before, by mnemonic and operand kinds: the same kinds take
-  // the same form wherever they stand (jumps, whose form depends on where
-  // their target stands, are not kept).
+  // the same form wherever they stand (a jump target's kind says whether it
+  // is far and whether it is within reach).
   struct KnownSize {
     std::uint64_t key = 0;
     std::uint32_t bytes = 0;  // 0: empty
