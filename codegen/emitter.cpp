@@ -34,43 +34,39 @@ const Op kMov{"mov"}, kAdd{"add"}, kSub{"sub"}, kCmp{"cmp"}, kAnd{"and"}, kOr{"o
     kJne{"jne"}, kJg{"jg"}, kJl{"jl"}, kJge{"jge"}, kJle{"jle"}, kJa{"ja"}, kJae{"jae"}, kJb{"jb"},
     kJns{"jns"}, kJnz{"jnz"};
 
-void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
-  // The usual line: the usual column and operands held whole, written with
-  // copies of fixed sizes into room for the longest such line.
+void Emitter::Write(const Op& op, const Arg* a, const Arg* b) {
+  // The usual line: operands held whole, written with copies of fixed sizes
+  // into room for the longest such line.
   constexpr std::size_t kShortLine = 24 + 1 + 16 + 1 + 16 + 2;
-  if (column == kMnemonicColumn && (a == nullptr || a->brief_size != 0) &&
-      (b == nullptr || b->brief_size != 0)) {
-    if (char* p = out_.Claim(kShortLine)) {
-      std::memcpy(p, op.head(), 24);
-      p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
-      if (a != nullptr) {
-        std::memcpy(p, a->brief, sizeof a->brief);
-        p += a->brief_size;
-      }
-      if (b != nullptr) {
-        *p++ = ',';
-        std::memcpy(p, b->brief, sizeof b->brief);
-        p += b->brief_size;
-      }
-      std::memcpy(p, "\r\n", 2);
-      out_.Commit(p + 2);
-      if (!past_limit()) Count(InstructionBytes(op, a, b));
-      return;
+  char* p = nullptr;
+  if ((a == nullptr || a->brief_size != 0) && (b == nullptr || b->brief_size != 0) &&
+      (p = out_.Claim(kShortLine)) != nullptr) {
+    std::memcpy(p, op.head(), 24);
+    p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
+    if (a != nullptr) {
+      std::memcpy(p, a->brief, sizeof a->brief);
+      p += a->brief_size;
     }
+    if (b != nullptr) {
+      *p++ = ',';
+      std::memcpy(p, b->brief, sizeof b->brief);
+      p += b->brief_size;
+    }
+    std::memcpy(p, "\r\n", 2);
+    out_.Commit(p + 2);
+  } else {
+    WritePartByPart(op, a, b);
   }
-  const int blanks = column - static_cast<int>(op.text().size());
-  std::size_t most = BlankRoom(blanks) + op.text().size() + 6;
+  if (!past_limit()) Count(InstructionBytes(op, a, b));
+}
+
+void Emitter::WritePartByPart(const Op& op, const Arg* a, const Arg* b) {
+  std::size_t most = 24 + 4;
   if (a != nullptr) most += MostBytes(*a);
   if (b != nullptr) most += MostBytes(*b);
   WriteLine(most, [&](char* p) {
-    if (column == kMnemonicColumn) {
-      std::memcpy(p, op.head(), 24);  // the blanks, the mnemonic and two blanks at once
-      p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
-    } else {
-      p = PutBlanks(p, blanks);
-      p = Put(p, op.text());
-      if (a != nullptr) p = Put(p, "  ");
-    }
+    std::memcpy(p, op.head(), 24);  // the blanks, the mnemonic and two blanks at once
+    p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
     if (a != nullptr) p = Put(p, *a);
     if (b != nullptr) {
       *p++ = ',';
@@ -78,7 +74,6 @@ void Emitter::Write(int column, const Op& op, const Arg* a, const Arg* b) {
     }
     return Put(p, "\r\n");
   });
-  if (!past_limit()) Count(InstructionBytes(op, a, b));
 }
 
 std::uint32_t Emitter::SizeFromTable(const Op& op, const Arg* a, const Arg* b) {

@@ -224,9 +224,9 @@ class Emitter {
 
   // "mov  AX,5": the mnemonic ends in column 21, two spaces, the operands
   // separated by ",", CR LF.
-  void Instruction(const Op& op) { Write(kMnemonicColumn, op, nullptr, nullptr); }
-  void Instruction(const Op& op, const Arg& a) { Write(kMnemonicColumn, op, &a, nullptr); }
-  void Instruction(const Op& op, const Arg& a, const Arg& b) { Write(kMnemonicColumn, op, &a, &b); }
+  void Instruction(const Op& op) { Write(op, nullptr, nullptr); }
+  void Instruction(const Op& op, const Arg& a) { Write(op, &a, nullptr); }
+  void Instruction(const Op& op, const Arg& a, const Arg& b) { Write(op, &a, &b); }
 
   void Mov(const Arg& to, const Arg& from) { Instruction(kMov, to, from); }
   void Add(const Arg& to, const Arg& from) { Instruction(kAdd, to, from); }
@@ -312,7 +312,10 @@ class Emitter {
 
   // Writes the line of "op" with the operands given (null for none) and
   // counts its bytes.
-  void Write(int column, const Op& op, const Arg* a, const Arg* b);
+  void Write(const Op& op, const Arg* a, const Arg* b);
+  // The same line for operands too long to be held whole: kept out of
+  // Write, whose usual path then needs fewer registers.
+  [[gnu::noinline]] void WritePartByPart(const Op& op, const Arg* a, const Arg* b);
   std::uint32_t InstructionBytes(const Op& op, const Arg* a, const Arg* b) {
     if (a != nullptr && a->kind == 0) return SizeFromTable(op, a, b);  // no kind: not kept
     return KnownBytes(op, a != nullptr ? a->kind : 0, b != nullptr ? b->kind : 0,

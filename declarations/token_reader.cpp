@@ -42,19 +42,43 @@ std::int64_t DigitsValue(std::uint64_t bytes, int count) {
   return static_cast<std::int64_t>(v);
 }
 
+// The list a class's codes are checked against, by the class byte.
+enum CheckedList : std::uint8_t {
+  kAnyCode,
+  kIdentifiers,
+  kNumbers,
+  kLiterals,
+  kWords,
+  kDelimiters
+};
+
+constexpr auto kListOfClass = [] {
+  std::array<std::uint8_t, 256> lists{};
+  lists[static_cast<unsigned char>(kIdentifierClass)] = kIdentifiers;
+  lists[static_cast<unsigned char>(kNumberClass)] = kNumbers;
+  lists[static_cast<unsigned char>(kLiteralClass)] = kLiterals;
+  lists[static_cast<unsigned char>(kWordClass)] = kWords;
+  lists[static_cast<unsigned char>(kDelimiterClass)] = kDelimiters;
+  return lists;
+}();
+
 }  // namespace
 
 TokenReader::~TokenReader() { ForgetTokenCount(&tokens_read_); }
 
 void TokenReader::Open(InputFile file, const Lexicon& lexicon) {
   Open(std::move(file), &lexicon.lines);
-  lexicon_ = &lexicon;
+  codes_[kIdentifiers] = {1, lexicon.identifiers.size()};
+  codes_[kNumbers] = {1, lexicon.numbers.size()};
+  codes_[kLiterals] = {1, lexicon.literals.size()};
+  codes_[kWords] = {1, kKeywordCount};
+  codes_[kDelimiters] = {1, kDelimiterCount};
 }
 
 void TokenReader::Open(InputFile file, const TokenLines* lines) {
   FollowTokenCount(&tokens_read_);
   file_ = std::move(file);
-  lexicon_ = nullptr;
+  codes_ = {};
   line_ = 1;
   lines_ = lines;
   change_index_ = 0;
@@ -116,32 +140,12 @@ void TokenReader::ReadDigitsByteByByte(Token& token) {
   }
 }
 
-void TokenReader::CheckCode(const Token& token) const {
-  std::int64_t entries = 0;
-  switch (token.token_class) {
-    case kIdentifierClass:
-      entries = lexicon_->identifiers.size();
-      break;
-    case kNumberClass:
-      entries = lexicon_->numbers.size();
-      break;
-    case kLiteralClass:
-      entries = lexicon_->literals.size();
-      break;
-    case kWordClass:
-      entries = kKeywordCount;
-      break;
-    case kDelimiterClass:
-      entries = kDelimiterCount;
-      break;
-    default:
-      return;  // a class no caller takes for a list
-  }
-  if (token.number < 1 || token.number > entries) {
-    throw IoError{"damaged token bytes: the code " + std::string(1, token.token_class) +
-                  std::string(token.code()) + " is not in its list of " + std::to_string(entries) +
-                  " entries"};
-  }
+void TokenReader::FailDamagedCode(const Token& token) const {
+  const std::int64_t entries =
+      codes_[kListOfClass[static_cast<unsigned char>(token.token_class)]].most;
+  throw IoError{"damaged token bytes: the code " + std::string(1, token.token_class) +
+                std::string(token.code()) + " is not in its list of " + std::to_string(entries) +
+                " entries"};
 }
 
 void TokenReader::Read(Token& token) {
@@ -150,7 +154,8 @@ void TokenReader::Read(Token& token) {
     ReadRecord(token);
     line_ = Wrapped(line_ + 1);
   }
-  if (lexicon_ != nullptr) CheckCode(token);
+  const Codes& codes = codes_[kListOfClass[static_cast<unsigned char>(token.token_class)]];
+  if (token.number < codes.least || token.number > codes.most) FailDamagedCode(token);
   if (tokens_read_++ == next_change_) FollowLineChange();
 }
 

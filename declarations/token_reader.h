@@ -4,6 +4,7 @@
 // to the token's source line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -60,8 +61,17 @@ class TokenReader {
  private:
   static constexpr std::uint64_t kNoChange = std::numeric_limits<std::uint64_t>::max();
 
+  // The codes a class may take: from "least" to "most".
+  struct Codes {
+    std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  };
+  // Any code, then the lists of identifiers, numbers, literals, words and
+  // delimiters.
+  static constexpr int kCheckedLists = 6;
+
   void ReadRecord(Token& token);
-  void CheckCode(const Token& token) const;
+  [[noreturn]] void FailDamagedCode(const Token& token) const;
   void ReadDigitsByteByByte(Token& token);
   void FollowLineChange();
   // Makes sure the next byte is buffered (or the end has been reached).
@@ -76,7 +86,9 @@ class TokenReader {
   std::uint64_t next_change_ = kNoChange;  // the token it starts at
   std::int64_t correction_ = 0;            // what line_ holds beyond the R22 count
   std::uint64_t tokens_read_ = 0;          // tokens handed out, the end of the file included
-  const Lexicon* lexicon_ = nullptr;       // the lists codes are checked against
+  // The codes each list allows (any code for a class no list is checked
+  // for, and for every class without a lexicon).
+  std::array<Codes, kCheckedLists> codes_{};
 };
 
 }  // namespace tc
