@@ -252,7 +252,14 @@ InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity)
 }
 
 InputFile::InputFile(std::string_view memory, std::size_t piece, std::string name)
-    : name_(std::move(name)), memory_(memory), piece_(piece), chunk_(new char[kChunk + 1]) {}
+    : name_(std::move(name)),
+      memory_(memory),
+      piece_(piece),
+      // Bytes in memory never need more room than they take: a small chunk
+      // comes from the heap, where the next reader of the same bytes finds
+      // it again, instead of pages of its own.
+      capacity_(std::min(kChunk, memory.size())),
+      chunk_(new char[capacity_ + 1]) {}
 
 InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
 
@@ -264,6 +271,7 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
     identity_ = std::exchange(other.identity_, std::nullopt);
     memory_ = std::exchange(other.memory_, std::string_view());
     piece_ = other.piece_;
+    capacity_ = other.capacity_;
     chunk_ = std::move(other.chunk_);
     cursor_ = std::exchange(other.cursor_, kEmpty);
     limit_ = std::exchange(other.limit_, kEmpty);
@@ -279,7 +287,7 @@ bool InputFile::ReadMore() {
   if (chunk_ == nullptr) return false;
   std::size_t kept = static_cast<std::size_t>(limit_ - cursor_);
   std::memmove(chunk_.get(), cursor_, kept);
-  std::size_t got = Fill(chunk_.get() + kept, kChunk - kept);
+  std::size_t got = Fill(chunk_.get() + kept, capacity_ - kept);
   cursor_ = chunk_.get();
   limit_ = cursor_ + kept + got;
   chunk_[kept + got] = kSentinel;

@@ -150,6 +150,7 @@ class InputFile {
   std::optional<FileIdentity> identity_;
   std::string_view memory_;  // what an in-memory input has not handed out yet
   std::size_t piece_ = kChunk;
+  std::size_t capacity_ = kChunk;  // of the chunk, its sentinel not counted
   std::unique_ptr<char[]> chunk_;
   const char* cursor_ = kEmpty;
   const char* limit_ = kEmpty;
