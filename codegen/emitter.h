@@ -327,10 +327,11 @@ class Emitter {
   std::uint32_t KnownBytes(const Op& op, std::uint32_t first, std::uint32_t second, Size size) {
     const std::uint64_t key =
         std::uint64_t{op.rows().first} << 40 | std::uint64_t{first} << 20 | second;
-    KnownSize& known = known_sizes_[((key ^ key >> 23) * 0x9E3779B97F4A7C15ULL) >> 54];
-    if (known.bytes != 0 && known.key == key) return known.bytes;
-    known = {key, size()};
-    return known.bytes;
+    std::uint64_t& known = known_sizes_[((key ^ key >> 23) * 0x9E3779B97F4A7C15ULL) >> 54];
+    if ((known & kKeyBits) == key && known != 0) return static_cast<std::uint32_t>(known >> 60);
+    const std::uint32_t bytes = size();
+    if (bytes < 16 && key <= kKeyBits) known = key | std::uint64_t{bytes} << 60;
+    return bytes;
   }
   std::uint32_t SizeFromTable(const Op& op, const Arg* a, const Arg* b);
   void Count(std::uint32_t bytes) {
@@ -412,11 +413,10 @@ class Emitter {
   // Sizes found before, by mnemonic and operand kinds: the same kinds take
   // the same form wherever they stand (a jump target's kind says whether it
   // is far and whether it is within reach).
-  struct KnownSize {
-    std::uint64_t key = 0;
-    std::uint32_t bytes = 0;  // 0: empty
-  };
-  std::array<KnownSize, 1024> known_sizes_{};
+  // Each entry holds its key in the low 60 bits and the bytes above them
+  // (0: empty); small, so that the emitter touches few pages.
+  static constexpr std::uint64_t kKeyBits = (std::uint64_t{1} << 60) - 1;
+  std::array<std::uint64_t, 1024> known_sizes_{};
 
   OutputFile& out_;
   std::uint32_t code_bytes_ = 0;
