@@ -644,21 +644,66 @@ constexpr auto kOwnNames = [] {
   return names;
 }();
 
-// Writes a routine body: label lines from column 1, instruction lines with
-// their mnemonic ending in the routine's column; its bytes are known as a whole.
-void WriteRoutine(Emitter& out, const RuntimeRoutine& routine) {
-  out.Line(routine.head);
+// Calls "put" with the pieces of a routine body's lines, laid out: label
+// lines from column 1, instruction lines with their mnemonic ending in the
+// routine's column, each line ended by CR LF.
+template <typename Put>
+constexpr void LayOut(const RuntimeRoutine& routine, Put put) {
+  constexpr std::string_view kBlanks = "                                ";
   const int column = Emitter::kMnemonicColumn + routine.extra_column;
   ForEachLine(routine, [&](std::string_view line) {
-    const std::size_t space = line.find(' ');
-    if (line.back() == ':') {
-      out.Line(line);
-    } else if (space == std::string_view::npos) {
-      out.Directive(line, {}, column);
+    if (line.back() != ':') {
+      const std::size_t space = line.find(' ');
+      const std::string_view word = line.substr(0, space);
+      const int blanks = column - static_cast<int>(word.size());
+      put(kBlanks.substr(0, blanks < 1 ? 1 : static_cast<std::size_t>(blanks)));
+      put(word);
+      if (space != std::string_view::npos && space + 2 < line.size()) {
+        put("  ");
+        put(line.substr(space + 2));
+      }
     } else {
-      out.Directive(line.substr(0, space), line.substr(space + 2), column);
+      put(line);
     }
+    put("\r\n");
   });
+}
+
+constexpr std::size_t LaidOutBytes() {
+  std::size_t bytes = 0;
+  for (const RuntimeRoutine& routine : kRuntimeRoutines) {
+    LayOut(routine, [&](std::string_view piece) { bytes += piece.size(); });
+  }
+  return bytes;
+}
+
+// The bodies of all routines laid out when the compiler is built: routine
+// i is text[start[i]] up to text[start[i + 1]].
+struct LaidOutBodies {
+  std::array<char, LaidOutBytes()> text{};
+  std::array<std::size_t, kRoutineCount + 1> start{};
+};
+constexpr LaidOutBodies kLaidOutBodies = [] {
+  LaidOutBodies laid{};
+  std::size_t at = 0;
+  for (int i = 0; i < kRoutineCount; ++i) {
+    laid.start[static_cast<std::size_t>(i)] = at;
+    LayOut(kRuntimeRoutines[i], [&](std::string_view piece) {
+      for (char c : piece) laid.text[at++] = c;
+    });
+  }
+  laid.start[kRoutineCount] = at;
+  return laid;
+}();
+
+// Writes a routine: its head, its body as one block, its end; the body's
+// bytes are known as a whole.
+void WriteRoutine(Emitter& out, std::size_t index) {
+  const RuntimeRoutine& routine = kRuntimeRoutines[index];
+  const std::size_t start = kLaidOutBodies.start[index];
+  out.Line(routine.head);
+  out.Text(std::string_view(kLaidOutBodies.text.data() + start,
+                            kLaidOutBodies.start[index + 1] - start));
   out.AddCode(routine.bytes);
   out.Line(routine.end);
   out.EmptyLine();
@@ -670,7 +715,7 @@ OwnNameList RoutineOwnNames() { return {kOwnNames.data(), kOwnNames.size()}; }
 
 void WriteRuntimeRoutines(Emitter& out, Routines routines) {
   for (int i = 0; i < kRoutineCount; ++i) {
-    if (routines.Has(static_cast<Routine>(i))) WriteRoutine(out, kRuntimeRoutines[i]);
+    if (routines.Has(static_cast<Routine>(i))) WriteRoutine(out, static_cast<std::size_t>(i));
   }
 }
 
