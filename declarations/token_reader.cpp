@@ -103,7 +103,7 @@ void TokenReader::FollowLineChange() {
 // A record is a class letter and the decimal digits of a code. The end of
 // the file reads as the end-of-file class: the sentinel after the buffered
 // bytes is that very byte.
-void TokenReader::ReadRecord(Token& token) {
+inline void TokenReader::ReadRecord(Token& token) {
   const char* p = file_.cursor();
   if constexpr (std::endian::native == std::endian::little) {
     if (file_.limit() - p >= kWholeRecordRoom) {
@@ -149,9 +149,7 @@ void TokenReader::FailDamagedCode(const Token& token) const {
 }
 
 void TokenReader::Read(Token& token) {
-  ReadRecord(token);
-  while (token.IsDelimiter(kLineEnd)) {
-    ReadRecord(token);
+  for (ReadRecord(token); token.IsDelimiter(kLineEnd); ReadRecord(token)) {
     line_ = Wrapped(line_ + 1);
   }
   const Codes& codes = codes_[kListOfClass[static_cast<unsigned char>(token.token_class)]];

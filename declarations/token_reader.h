@@ -70,7 +70,8 @@ class TokenReader {
   // delimiters.
   static constexpr int kCheckedLists = 6;
 
-  void ReadRecord(Token& token);
+  // Inlined into Read, its only caller.
+  [[gnu::always_inline]] void ReadRecord(Token& token);
   [[noreturn]] void FailDamagedCode(const Token& token) const;
   void ReadDigitsByteByByte(Token& token);
   void FollowLineChange();
