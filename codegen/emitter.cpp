@@ -39,25 +39,34 @@ void Emitter::Write(const Op& op, const Arg* a, const Arg* b) {
   // into room for the longest such line.
   constexpr std::size_t kShortLine = 24 + 1 + 16 + 1 + 16 + 2;
   char* p = nullptr;
-  if ((a == nullptr || a->brief_size != 0) && (b == nullptr || b->brief_size != 0) &&
-      (p = out_.Claim(kShortLine)) != nullptr) {
-    std::memcpy(p, op.head(), 24);
-    p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
-    if (a != nullptr) {
-      std::memcpy(p, a->brief, sizeof a->brief);
-      p += a->brief_size;
-    }
-    if (b != nullptr) {
-      *p++ = ',';
-      std::memcpy(p, b->brief, sizeof b->brief);
-      p += b->brief_size;
-    }
-    std::memcpy(p, "\r\n", 2);
-    out_.Commit(p + 2);
-  } else {
-    WritePartByPart(op, a, b);
+  if ((a != nullptr && a->brief_size == 0) || (b != nullptr && b->brief_size == 0) ||
+      (p = out_.ClaimIfRoom(kShortLine)) == nullptr) {
+    return WritePartByPart(op, a, b);  // which makes room
   }
-  if (!past_limit()) Count(InstructionBytes(op, a, b));
+  std::memcpy(p, op.head(), 24);
+  p += a != nullptr ? kMnemonicColumn + 2 : kMnemonicColumn;
+  if (a != nullptr) {
+    std::memcpy(p, a->brief, sizeof a->brief);
+    p += a->brief_size;
+  }
+  if (b != nullptr) {
+    *p++ = ',';
+    std::memcpy(p, b->brief, sizeof b->brief);
+    p += b->brief_size;
+  }
+  std::memcpy(p, "\r\n", 2);
+  out_.Commit(p + 2);
+  if (past_limit()) return;
+  if (a != nullptr && a->kind == 0) return Count(SizeFromTable(op, a, b));  // no kind: not kept
+  const std::uint64_t key = SizeKey(op, a != nullptr ? a->kind : 0, b != nullptr ? b->kind : 0);
+  std::uint64_t& known = KnownSlot(key);
+  if (!Holds(known, key)) return CountNew(op, a, b, key, known);
+  Count(static_cast<std::uint32_t>(known >> 60));
+}
+
+void Emitter::CountNew(const Op& op, const Arg* a, const Arg* b, std::uint64_t key,
+                       std::uint64_t& known) {
+  Count(Keep(known, key, SizeFromTable(op, a, b)));
 }
 
 void Emitter::WritePartByPart(const Op& op, const Arg* a, const Arg* b) {
@@ -74,6 +83,7 @@ void Emitter::WritePartByPart(const Op& op, const Arg* a, const Arg* b) {
     }
     return Put(p, "\r\n");
   });
+  if (!past_limit()) Count(InstructionBytes(op, a, b));
 }
 
 std::uint32_t Emitter::SizeFromTable(const Op& op, const Arg* a, const Arg* b) {

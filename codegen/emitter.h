@@ -313,8 +313,9 @@ class Emitter {
   // Writes the line of "op" with the operands given (null for none) and
   // counts its bytes.
   void Write(const Op& op, const Arg* a, const Arg* b);
-  // The same line for operands too long to be held whole: kept out of
-  // Write, whose usual path then needs fewer registers.
+  // The same line for operands too long to be held whole. Write calls
+  // nothing on its usual path but at its end, so that it keeps its state in
+  // the registers a call may change.
   [[gnu::noinline]] void WritePartByPart(const Op& op, const Arg* a, const Arg* b);
   std::uint32_t InstructionBytes(const Op& op, const Arg* a, const Arg* b) {
     if (a != nullptr && a->kind == 0) return SizeFromTable(op, a, b);  // no kind: not kept
@@ -325,14 +326,28 @@ class Emitter {
   // "size" and kept.
   template <typename Size>
   std::uint32_t KnownBytes(const Op& op, std::uint32_t first, std::uint32_t second, Size size) {
-    const std::uint64_t key =
-        std::uint64_t{op.rows().first} << 40 | std::uint64_t{first} << 20 | second;
-    std::uint64_t& known = known_sizes_[((key ^ key >> 23) * 0x9E3779B97F4A7C15ULL) >> 54];
-    if ((known & kKeyBits) == key && known != 0) return static_cast<std::uint32_t>(known >> 60);
-    const std::uint32_t bytes = size();
+    const std::uint64_t key = SizeKey(op, first, second);
+    std::uint64_t& known = KnownSlot(key);
+    if (Holds(known, key)) return static_cast<std::uint32_t>(known >> 60);
+    return Keep(known, key, size());
+  }
+  static std::uint64_t SizeKey(const Op& op, std::uint32_t first, std::uint32_t second) {
+    return std::uint64_t{op.rows().first} << 40 | std::uint64_t{first} << 20 | second;
+  }
+  std::uint64_t& KnownSlot(std::uint64_t key) {
+    return known_sizes_[((key ^ key >> 23) * 0x9E3779B97F4A7C15ULL) >> 54];
+  }
+  static bool Holds(std::uint64_t known, std::uint64_t key) {
+    return (known & kKeyBits) == key && known != 0;
+  }
+  static std::uint32_t Keep(std::uint64_t& known, std::uint64_t key, std::uint32_t bytes) {
     if (bytes < 16 && key <= kKeyBits) known = key | std::uint64_t{bytes} << 60;
     return bytes;
   }
+  // Counts an instruction whose size is not kept yet: found in the table,
+  // then kept under "key" in "known".
+  [[gnu::noinline]] void CountNew(const Op& op, const Arg* a, const Arg* b, std::uint64_t key,
+                                  std::uint64_t& known);
   std::uint32_t SizeFromTable(const Op& op, const Arg* a, const Arg* b);
   void Count(std::uint32_t bytes) {
     if (past_limit()) return;  // the outcome is known: the rest is not counted

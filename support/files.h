@@ -74,6 +74,11 @@ class OutputFile {
     return next_;
   }
   void Commit(char* end) { next_ = end; }
+  // Room for "size" more bytes in the buffer now, without making any: the
+  // pointer to write them through, or null.
+  char* ClaimIfRoom(std::size_t size) {
+    return size > static_cast<std::size_t>(end_ - next_) ? nullptr : next_;
+  }
   // Writes out everything buffered; when it returns, the file holds it.
   void Flush();
   // Flushes and closes; reports a failed write or close as IoError.
