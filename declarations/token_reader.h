@@ -73,7 +73,7 @@ class TokenReader {
   // Inlined into Read, its only caller.
   [[gnu::always_inline]] void ReadRecord(Token& token);
   [[noreturn]] void FailDamagedCode(const Token& token) const;
-  void ReadDigitsByteByByte(Token& token);
+  [[gnu::noinline]] void ReadDigitsByteByByte(Token& token);  // rare: kept out of Read
   void FollowLineChange();
   // Makes sure the next byte is buffered (or the end has been reached).
   void Buffer() {
