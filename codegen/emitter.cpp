@@ -98,16 +98,12 @@ std::uint32_t Emitter::SizeFromTable(const Op& op, const Arg* a, const Arg* b) {
 }
 
 void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
-  asm8086::Operand shape;
-  shape.type = asm8086::OperandType::kTarget;
-  shape.far = target.far_procedure;
-  if (target.offset) {
-    shape.value = *target.offset;
-    shape.within_reach =
-        asm8086::FitsSignedByte(shape.value - (static_cast<std::int64_t>(code_bytes_) + 2));
-  } else {
-    shape.far = target.far_procedure || op.rows().group == asm8086::Group::kCall;
-  }
+  // A call ahead may be to a far procedure not seen yet: counted far.
+  const bool placed = target.offset.has_value();
+  const bool far = target.far_procedure || (!placed && op.rows().group == asm8086::Group::kCall);
+  const bool within_reach =
+      placed &&
+      asm8086::FitsSignedByte(*target.offset - (static_cast<std::int64_t>(code_bytes_) + 2));
   const int blanks = column - static_cast<int>(op.text().size());
   WriteLine(BlankRoom(blanks) + op.text().size() + target.name.size() + kMaxDecimal + 4,
             [&](char* p) {
@@ -126,10 +122,14 @@ void Emitter::JumpEndingAt(int column, const Op& op, const Label& target) {
   if (past_limit()) return;
   // A jump's form follows from the target's kind alone: the same kinds take
   // the same bytes.
-  const std::uint32_t kind = 1u | static_cast<std::uint32_t>(shape.type) << 1 |
-                             std::uint32_t{shape.far} << 18 |
-                             std::uint32_t{shape.within_reach} << 19;
+  const std::uint32_t kind = 1u | static_cast<std::uint32_t>(asm8086::OperandType::kTarget) << 1 |
+                             std::uint32_t{far} << 18 | std::uint32_t{within_reach} << 19;
   Count(KnownBytes(op, kind, 0, [&] {
+    asm8086::Operand shape;
+    shape.type = asm8086::OperandType::kTarget;
+    shape.far = far;
+    shape.within_reach = within_reach;
+    if (placed) shape.value = *target.offset;
     const int bytes = asm8086::InstructionBytes(op.rows(), &shape, 1);
     return bytes == 0 ? kLongestInstruction : static_cast<std::uint32_t>(bytes);
   }));
