@@ -204,18 +204,24 @@ int FileReplacement::TakeDescriptor() { return std::exchange(descriptor_, -1); }
 
 void FileReplacement::Commit() {
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
-  EntryKind kind = EntryKind::kOther;
   try {
-    kind = KindOfEntry(name_);
+    EntryKind kind = KindOfEntry(name_);
+    // Nothing at the name: the file takes it in one step. Should something
+    // have taken the name since, it is looked at again and replaced.
+    if (kind == EntryKind::kAbsent) {
+      if (RenameIfAbsent(temporary_, name_)) {
+        temporary_.clear();
+        ReleaseSlot(std::exchange(slot_, -1));
+        return;
+      }
+      kind = KindOfEntry(name_);
+    }
     if (kind == EntryKind::kOther) CheckReplaceable(name_);
   } catch (const IoError&) {
     Discard();
     throw;
   }
-  // Nothing at the name: the file takes it in one step (unless something
-  // has appeared there since, which is then replaced).
-  if (!(kind == EntryKind::kAbsent && RenameIfAbsent(temporary_, name_)) &&
-      !RenameOver(temporary_, name_)) {
+  if (!RenameOver(temporary_, name_)) {
     int error = errno;
     Discard();
     Fail("cannot write", name_, error);
