@@ -246,8 +246,28 @@ void OutputFile::Close() {
   memory_ = nullptr;
 }
 
+namespace {
+
+// The chunk for reading a file: the whole of a small one, so that the
+// chunk comes from the heap (where a later reader finds it again) instead of
+// pages of its own; at least 64 KB, should the file grow while it is read.
+std::size_t ChunkFor(std::FILE* file) {
+  struct stat info {};
+  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size >= static_cast<off_t>(InputFile::kChunk)) {
+    return InputFile::kChunk;
+  }
+  return std::max(static_cast<std::size_t>(info.st_size) + 1, std::size_t{1} << 16);
+}
+
+}  // namespace
+
 InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity)
-    : file_(file), name_(std::move(name)), identity_(identity), chunk_(new char[kChunk + 1]) {
+    : file_(file),
+      name_(std::move(name)),
+      identity_(identity),
+      capacity_(ChunkFor(file)),
+      chunk_(new char[capacity_ + 1]) {
   std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer
 }
 
