@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "support/files.h"
 #include "tests/support/file_snapshot.h"
 #include "tests/support/whole_file.h"
 
@@ -85,6 +87,53 @@ TEST_F(DiskFiles, ReadsARegularFileUpToItsLimit) {
     SCOPED_TRACE(name);
     EXPECT_THROW(ReadRegularFile(name, 1 << 20), IoError);
   }
+}
+
+// Everything the reader has buffered and not taken, then everything after it.
+std::string ReadRest(InputFile& in) {
+  std::string bytes;
+  do {
+    bytes.append(in.cursor(), in.limit());
+    EXPECT_EQ(*in.limit(), InputFile::kSentinel);
+    in.Skip(in.limit());
+  } while (in.ReadMore());
+  return bytes;
+}
+
+std::string Pattern(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  return bytes;
+}
+
+// A file is read to its last byte whatever its size against the reader's
+// chunk (a small file's chunk holds the whole file, a large one's is fixed).
+TEST_F(DiskFiles, ReadsEveryByteOfAFileOfAnySize) {
+  constexpr std::size_t kChunk = InputFile::kChunk;
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                           std::size_t{65537}, kChunk - 1, kChunk, kChunk + 1, 2 * kChunk + 7}) {
+    SCOPED_TRACE(size);
+    const std::string bytes = Pattern(size);
+    ASSERT_TRUE(WriteFile(dir_ / "source", bytes));
+    std::optional<InputFile> in = Workspace::CurrentDirectory().Open(At("source"));
+    ASSERT_TRUE(in);
+    EXPECT_EQ(ReadRest(*in), bytes);
+  }
+}
+
+// A small file that grows while it is read is read to its new end.
+TEST_F(DiskFiles, ReadsAFileThatGrowsWhileItIsRead) {
+  const std::string first = Pattern(1000);
+  ASSERT_TRUE(WriteFile(dir_ / "growing", first));
+  std::optional<InputFile> in = Workspace::CurrentDirectory().Open(At("growing"));
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(in->ReadMore());
+  std::string bytes(in->cursor(), in->limit());
+  in->Skip(in->limit());
+  const std::string more = Pattern(3 * InputFile::kChunk);
+  std::ofstream(dir_ / "growing", std::ios::binary | std::ios::app) << more;
+  if (in->ReadMore()) bytes += ReadRest(*in);
+  EXPECT_EQ(bytes, first + more);
 }
 
 }  // namespace
