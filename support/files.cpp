@@ -248,13 +248,12 @@ void OutputFile::Close() {
 
 namespace {
 
-// The chunk for reading a file: the whole of a small one, so that the
-// chunk comes from the heap (where a later reader finds it again) instead of
-// pages of its own; at least 64 KB, should the file grow while it is read.
-std::size_t ChunkFor(std::FILE* file) {
-  struct stat info {};
-  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) ||
-      info.st_size >= static_cast<off_t>(InputFile::kChunk)) {
+// The chunk for reading a file: the whole of a small regular one, so that
+// the chunk comes from the heap (where a later reader finds it again)
+// instead of pages of its own; at least 64 KB, should the file grow while
+// it is read.
+std::size_t ChunkFor(const struct stat& info) {
+  if (!S_ISREG(info.st_mode) || info.st_size >= static_cast<off_t>(InputFile::kChunk)) {
     return InputFile::kChunk;
   }
   return std::max(static_cast<std::size_t>(info.st_size) + 1, std::size_t{1} << 16);
@@ -262,11 +261,11 @@ std::size_t ChunkFor(std::FILE* file) {
 
 }  // namespace
 
-InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity)
+InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity, std::size_t capacity)
     : file_(file),
       name_(std::move(name)),
       identity_(identity),
-      capacity_(ChunkFor(file)),
+      capacity_(std::min(capacity, kChunk)),
       chunk_(new char[capacity_ + 1]) {
   std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer
 }
@@ -424,7 +423,7 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
     ::close(fd);
     return std::nullopt;
   }
-  return InputFile(file, name, FileIdentity{info.st_dev, info.st_ino});
+  return InputFile(file, name, FileIdentity{info.st_dev, info.st_ino}, ChunkFor(info));
 }
 
 bool Workspace::IsFileAt(const InputFile& file, const std::string& name) const {

@@ -120,8 +120,10 @@ class InputFile {
   static constexpr std::size_t kChunk = 1 << 18;
 
   InputFile() = default;
-  // An open file and what it is, the same file under any name.
-  InputFile(std::FILE* file, std::string name, FileIdentity identity);
+  // An open file and what it is, the same file under any name; it is read
+  // "capacity" bytes at a time at most (kChunk at most).
+  InputFile(std::FILE* file, std::string name, FileIdentity identity,
+            std::size_t capacity = kChunk);
   // Bytes in memory, handed out at most "piece" at a time (small pieces
   // let tests put the ends of the buffer anywhere); "name" is the name of the
   // in-memory file they are, if any.
