@@ -72,7 +72,7 @@ void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexico
     name += std::to_string(n);
     out.Data(name, "db", LiteralData(literals[n - 1]));
   }
-  WriteRuntimeCells(out, lexicon.flags.init_graph);
+  WriteRuntimeCells(out, lexicon.words_used.Has(kInitGraph));
   if (checked) WriteCheckData(out, variables);
   out.Line("DataSg        ends");
   out.Line(";------------------------------------------");

@@ -228,7 +228,7 @@ int TypeSize(TypeWord type) {
 
 std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon, bool checked) {
   std::int64_t bytes =
-      CellBytes(kTextCells) + (lexicon.flags.init_graph ? CellBytes(kGraphicsCells) : 0);
+      CellBytes(kTextCells) + (lexicon.words_used.Has(kInitGraph) ? CellBytes(kGraphicsCells) : 0);
   if (checked) bytes += CellBytes(kCheckCells);
   for (const VariableRecord& record : table.records) {
     bytes += StorageBytes(record);
