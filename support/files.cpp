@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -20,6 +21,13 @@ namespace {
 
 [[noreturn]] void FailFile(const std::string& what, const std::string& name) {
   throw IoError{what + " \"" + name + "\": " + std::strerror(errno)};
+}
+
+// Reports the errno of a failed background write, if there was one.
+void CheckWritten(int error, const std::string& name) {
+  if (error == 0) return;
+  errno = error;
+  FailFile("cannot write", name);
 }
 
 }  // namespace
@@ -103,13 +111,6 @@ OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(s
 
 OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
 
-void OutputFile::AllocateBuffer() {
-  // A file starts with a small buffer, written out and filled again while
-  // the file is small: the pages of a large buffer cost more to touch than
-  // the extra writes. A string grows by appending anyway.
-  AllocateBuffer(kFirstBufferSize);
-}
-
 void OutputFile::AllocateBuffer(std::size_t capacity) {
   capacity_ = capacity;
   buffer_.reset(new char[capacity_]);
@@ -137,11 +138,7 @@ void OutputFile::MakeRoom() {
 void OutputFile::HandOver() {
   if (writer_ == nullptr) writer_ = std::make_unique<BackgroundWriter>(file_);
   auto size = static_cast<std::size_t>(next_ - buffer_.get());
-  int error = writer_->HandOver(buffer_, size);
-  if (error != 0) {
-    errno = error;
-    FailFile("cannot write", name_);
-  }
+  CheckWritten(writer_->HandOver(buffer_, size), name_);
   if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
   written_ += size;
   next_ = buffer_.get();
@@ -190,42 +187,12 @@ OutputFile::~OutputFile() {
 }
 
 char* PutDecimal(char* into, long long value) {
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
-  if (value < 0) *into++ = '-';
-  int count = 1;
-  for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
-  // Digits from the right, two at a time.
-  static constexpr char kPairs[] =
-      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
-      "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
-      "888990919293949596979899";
-  char* end = into + count;
-  char* digit = end;
-  while (magnitude >= 100) {
-    auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
-    magnitude /= 100;
-    *--digit = kPairs[pair + 1];
-    *--digit = kPairs[pair];
-  }
-  if (magnitude >= 10) {
-    auto pair = static_cast<std::size_t>(magnitude) * 2;
-    *--digit = kPairs[pair + 1];
-    *--digit = kPairs[pair];
-  } else {
-    *--digit = static_cast<char>('0' + magnitude);
-  }
-  return end;
+  return std::to_chars(into, into + kMaxDecimal, value).ptr;
 }
 
 void OutputFile::Flush() {
   if (buffer_ == nullptr) return;
-  if (writer_ != nullptr) {
-    if (int error = writer_->Wait(); error != 0) {
-      errno = error;
-      FailFile("cannot write", name_);
-    }
-  }
+  if (writer_ != nullptr) CheckWritten(writer_->Wait(), name_);
   std::size_t size = static_cast<std::size_t>(next_ - buffer_.get());
   if (memory_ != nullptr) {
     memory_->append(buffer_.get(), size);
@@ -377,7 +344,7 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
     auto found = files_.find(name);
     if (found == files_.end()) return std::nullopt;
     std::string_view bytes(found->second);
-    return InputFile(bytes, piece_ == 0 ? InputFile::kChunk : piece_, name);
+    return InputFile(bytes, piece_, name);
   }
   if (name.empty()) return std::nullopt;
   // Opened without blocking, so that a named pipe nobody writes to cannot
@@ -405,27 +372,16 @@ bool Workspace::IsFileAt(const InputFile& file, const std::string& name) const {
   return file.identity() && IdentityOfEntry(name, at_name) && *file.identity() == at_name;
 }
 
-InputFile Workspace::Read(std::string_view bytes) const {
-  return InputFile(bytes, piece_ == 0 ? InputFile::kChunk : piece_);
-}
+InputFile Workspace::Read(std::string_view bytes) const { return InputFile(bytes, piece_); }
 
-namespace {
-
-// Whether standard output is a terminal that shows UTF-8: the character set of
-// the locale the environment names. The compiler's own locale stays "C".
-bool StandardOutputIsUtf8Terminal() { return isatty(fileno(stdout)) && cp866::LocaleIsUtf8(); }
-
-}  // namespace
-
-StandardConsole::StandardConsole() : utf8_terminal_(StandardOutputIsUtf8Terminal()) {}
+// A terminal shows UTF-8 when the locale the environment names has that
+// character set; the compiler's own locale stays "C".
+StandardConsole::StandardConsole()
+    : utf8_terminal_(isatty(fileno(stdout)) && cp866::LocaleIsUtf8()) {}
 
 void StandardConsole::Write(std::string_view bytes) {
-  if (utf8_terminal_) {
-    std::string shown = cp866::ToUtf8(bytes);
-    std::fwrite(shown.data(), 1, shown.size(), stdout);
-    return;
-  }
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  const std::string shown = utf8_terminal_ ? cp866::ToUtf8(bytes) : std::string(bytes);
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
 }
 
 void StandardConsole::WriteError(std::string_view text) {

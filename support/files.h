@@ -85,11 +85,13 @@ class OutputFile {
   }
 
  private:
-  void AllocateBuffer();
-  void AllocateBuffer(std::size_t capacity);
+  void AllocateBuffer(std::size_t capacity = kFirstBufferSize);
   void MakeRoom();
   void HandOver();
   void WriteLong(std::string_view bytes);
+  // A file starts with a small buffer, written out and filled again while
+  // the file is small: the pages of a large buffer cost more to touch than
+  // the extra writes. A string grows by appending anyway.
   static constexpr std::size_t kFirstBufferSize = 1 << 16;
   static constexpr std::size_t kFileBufferSize = 1 << 20;
   std::unique_ptr<char[]> buffer_;
@@ -196,7 +198,7 @@ class Workspace {
 
  private:
   explicit Workspace(bool in_memory, std::size_t piece = 0)
-      : in_memory_(in_memory), piece_(piece) {}
+      : in_memory_(in_memory), piece_(piece == 0 ? InputFile::kChunk : piece) {}
   bool in_memory_;
   std::size_t piece_;
   std::map<std::string, std::string> files_;
