@@ -1,11 +1,21 @@
-// How constants are written: numbers with the radix suffixes H, B/Y, O/Q and
-// D/T, and quoted character constants of one or two characters.
+// How names and constants are read: names in any letter case, numbers with
+// the radix suffixes H, B/Y, O/Q and D/T, and quoted character constants of
+// one or two characters.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace asm8086 {
+
+constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+inline std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = Upper(c);
+  return upper;
+}
 
 // Reads a number ("12", "0Ch", "4C00h", "1010b"); false when it is malformed
 // or above 32 bits.

@@ -1,6 +1,9 @@
 #include "asm8086/registers.h"
 
+#include <algorithm>
 #include <array>
+
+#include "asm8086/constants.h"
 
 namespace asm8086 {
 namespace {
@@ -27,8 +30,6 @@ constexpr std::array<NamedRegister, 20> kRegisters{{
 constexpr std::array<std::string_view, 10> kLaterRegisters{"EAX", "ECX", "EDX", "EBX", "ESP",
                                                            "EBP", "ESI", "EDI", "FS",  "GS"};
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 bool FindRegister(std::string_view name, Register& found) {
@@ -45,13 +46,8 @@ bool FindRegister(std::string_view name, Register& found) {
 }
 
 bool IsLaterProcessorRegister(std::string_view name) {
-  for (std::string_view later : kLaterRegisters) {
-    if (later.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size() && same; ++i) same = Upper(name[i]) == later[i];
-    if (same) return true;
-  }
-  return false;
+  const std::string upper = UpperCase(name);
+  return std::find(kLaterRegisters.begin(), kLaterRegisters.end(), upper) != kLaterRegisters.end();
 }
 
 }  // namespace asm8086
