@@ -220,9 +220,12 @@ int DisplacementBytes(const Operand& rm) {
   return rm.type == OperandType::kMemory ? rm.displacement : 0;
 }
 
-int PrefixBytes(const Operand* operands, int count) {
+// The segment override byte of the instruction, 0 for none.
+int PrefixOf(const Operand* operands, int count) {
   for (int i = 0; i < count; ++i) {
-    if (operands[i].type == OperandType::kMemory && operands[i].prefix != 0) return 1;
+    if (operands[i].type == OperandType::kMemory && operands[i].prefix != 0) {
+      return operands[i].prefix;
+    }
   }
   return 0;
 }
@@ -300,11 +303,14 @@ int SizeOf(const Operand& op) {
   return op.type == OperandType::kRegister || op.type == OperandType::kMemory ? op.size : 0;
 }
 
+OperationSize Known(int size) {
+  return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
+}
+
 OperationSize PairSize(const Operand& a, const Operand& b) {
   const int sa = SizeOf(a), sb = SizeOf(b);
   if (sa != 0 && sb != 0 && sa != sb) return {0, OperationSize::kMismatch};
-  const int size = sa != 0 ? sa : sb;
-  return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
+  return Known(sa != 0 ? sa : sb);
 }
 
 }  // namespace
@@ -320,15 +326,14 @@ OperationSize SizeOfOperation(Group group, const Operand* ops, int count) {
     case Group::kArithmetic:
     case Group::kTest:
     case Group::kXchg:
-      return count == 2 ? PairSize(ops[0], ops[1]) : OperationSize{0, OperationSize::kUnknown};
+      return count == 2 ? PairSize(ops[0], ops[1]) : Known(0);
     case Group::kUnary:
     case Group::kIncDec:
-    case Group::kShift: {
-      const int size = count >= 1 ? SizeOf(ops[0]) : 0;
-      return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
-    }
+    case Group::kShift:
+      return Known(count >= 1 ? SizeOf(ops[0]) : 0);
     case Group::kPush:
     case Group::kPop:
+      if (count >= 1 && SizeOf(ops[0]) == 1) return {0, OperationSize::kByteOperand};
       return {2};
     default:
       return {0};
@@ -364,7 +369,7 @@ int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int coun
 }
 
 int FormSize(const Form& form, const Operand* ops, int size) {
-  const int prefix = PrefixBytes(ops, OperandCount(form));
+  const int prefix = PrefixOf(ops, OperandCount(form)) != 0 ? 1 : 0;
   switch (form.encoding) {
     case E::kFixed:
       return form.second_byte != 0 ? 2 : 1;
@@ -397,13 +402,7 @@ int FormSize(const Form& form, const Operand* ops, int size) {
 Machine Encode(const Form& form, const Operand* ops, int size, std::uint32_t here) {
   Machine machine;
   Writer w(machine);
-  const int count = OperandCount(form);
-  for (int i = 0; i < count; ++i) {
-    if (ops[i].type == OperandType::kMemory && ops[i].prefix != 0) {
-      w.Byte(ops[i].prefix);
-      break;
-    }
-  }
+  if (const int prefix = PrefixOf(ops, OperandCount(form)); prefix != 0) w.Byte(prefix);
   const int wide = form.sized && size == 2 ? (form.encoding == E::kRegInOpcodeImm ? 8 : 1) : 0;
   const int opcode = form.opcode + wide;
   switch (form.encoding) {
