@@ -36,11 +36,8 @@ void Record(Expression& e, TypeWord type) {
 
 void CompileNumber(CodeGenerator& g, Expression& e) {
   const std::string& digits = g.lexicon.numbers.Text(g.token.number);
-  std::int64_t value = 0;
-  for (char digit : digits) {
-    value = value * 10 + (digit - '0');
-    if (value > kMaxConstant) g.Fail(kOutOfLimits);
-  }
+  const std::int64_t value = DecimalValue(digits, kMaxConstant);
+  if (value < 0) g.Fail(kOutOfLimits);
   if (e.record.recording && value > 127) e.record.seen.large_constant = true;
   g.out.Mov(AX, Imm(digits, value));
   g.Next();

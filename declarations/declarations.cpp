@@ -132,12 +132,8 @@ class DeclarationPass {
 
   std::int64_t ReadBound() {
     if (token_.token_class != kNumberClass) Fail(kNumberExpected);
-    const std::string& digits = lexicon_.numbers.Text(token_.number);
-    std::int64_t value = 0;
-    for (char digit : digits) {
-      value = value * 10 + (digit - '0');
-      if (value > kMaxBound) Fail(kOutOfLimits);
-    }
+    const std::int64_t value = DecimalValue(lexicon_.numbers.Text(token_.number), kMaxBound);
+    if (value < 0) Fail(kOutOfLimits);
     return value;
   }
 
