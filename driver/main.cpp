@@ -5,6 +5,7 @@
 // is touched.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -89,11 +90,9 @@ bool IsReplaceable(const char* name) {
   }
 }
 
-bool IsFixedFile(const char* name) {
-  for (const char* fixed : {"Error.lst", "Exit.txt", "ExitAsm.asm", "ExitAsm.map"}) {
-    if (std::strcmp(name, fixed) == 0) return true;
-  }
-  return false;
+bool IsRunFile(const char* name) {
+  return std::find(std::begin(tc::kRunFiles), std::end(tc::kRunFiles), name) !=
+         std::end(tc::kRunFiles);
 }
 
 // What the command line asks of the compilation.
@@ -133,7 +132,7 @@ int HandleArguments(int argc, char** argv, Arguments& arguments) {
       return kUsageExit;
     } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && arguments.place_file == nullptr) {
       const char* name = argv[++i];
-      if (name[0] == '\0' || IsFixedFile(name) || !IsReplaceable(name)) {
+      if (name[0] == '\0' || IsRunFile(name) || !IsReplaceable(name)) {
         std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, name);
         return kUsageExit;
       }
