@@ -224,6 +224,13 @@ TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g) {
   return record;
 }
 
+void CompileIndex(CodeGenerator& g) {
+  g.Next();
+  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
+  g.Next();
+  CompileExpression(g, kNotRecording);
+}
+
 void CompilePushedCoordinate(CodeGenerator& g) {
   g.Next();
   if (CompileExpression(g).seen.character) g.Fail(kTypeMismatch);

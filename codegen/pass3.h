@@ -97,6 +97,9 @@ inline constexpr TypeRecord kNotRecording{{}, false};
 TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record = {});
 // The same, then the current token must be ";" (it stays current).
 TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g);
+// With an array's name current: the "[" and the index after it, its operands
+// not recorded; the current token is then the one after the index.
+void CompileIndex(CodeGenerator& g);
 // Reads the token after "(" or ",", compiles a coordinate with no CHAR
 // operand, pushes it, and requires the "," after it.
 void CompilePushedCoordinate(CodeGenerator& g);

@@ -83,20 +83,11 @@ void StoreAssignment(CodeGenerator& g, const Assignment& a, const OperandTypes& 
   }
 }
 
-// Compiles the "[" and the index of an element, its operands not recorded;
-// the current token is then the one after the index.
-void CompileIndexExpression(CodeGenerator& g) {
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
-  g.Next();
-  CompileExpression(g, kNotRecording);
-}
-
 void CompileStringSource(CodeGenerator& g, Assignment& a) {
   if (g.token.token_class == kIdentifierClass) {
     const VariableRecord& source = g.LookUpVariable();
     if (source.is_array) {
-      CompileIndexExpression(g);
+      CompileIndex(g);
       if (source.type != TypeWord::kString) {
         g.out.Sub(AX, g.LowBound(source));
         g.out.Inc(AX);
@@ -121,7 +112,7 @@ void CompileSimpleTarget(CodeGenerator& g, Assignment& a) {
 
 void CompileElementTarget(CodeGenerator& g, Assignment& a) {
   a.element = true;
-  CompileIndexExpression(g);
+  CompileIndex(g);
   EmitElementOffset(g, *a.target, ElementBytes(a.target->type));
   g.out.Push(AX);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);

@@ -179,10 +179,7 @@ ReadTarget CompileTarget(CodeGenerator& g) {
   t.digits = !t.is_string && t.variable->type != TypeWord::kChar;
   t.refuses = t.digits || t.is_string;
   if (!t.element) return t;
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
-  g.Next();
-  CompileExpression(g, kNotRecording);
+  CompileIndex(g);
   EmitElementOffset(g, *t.variable, ElementBytes(t.variable->type));
   g.out.Mov(kSmesh, AX);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);

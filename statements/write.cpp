@@ -67,10 +67,7 @@ void WriteStringItem(CodeGenerator& g, const VariableRecord& v) {
 }
 
 void WriteStringElementItem(CodeGenerator& g, const VariableRecord& array) {
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
-  g.Next();
-  CompileExpression(g, kNotRecording);
+  CompileIndex(g);
   EmitElementOffset(g, array, 257);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
   g.out.Lea(SI, g.Variable(array));
