@@ -17,17 +17,12 @@ void CompileArguments(CodeGenerator& g, int coordinates) {
   if (colour.integer || colour.character) g.Fail(kTypeMismatch);
 }
 
-Ending EndDrawing(CodeGenerator& g) {
-  g.Next();
-  return Ending::kConsumed;
-}
-
 Ending CompilePoint(CodeGenerator& g, const Label& routine) {
   CompileArguments(g, 2);
   g.out.Pop(DX);
   g.out.Pop(CX);
   g.out.Jump(kCall, routine);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 // The arguments of LINE and RECTANGLE: the colour kept in @cv, the four
@@ -56,13 +51,13 @@ Ending CompileCircle(CodeGenerator& g) {
   g.out.Pop(CX);
   g.out.Pop(DX);
   g.out.Jump(kCall, kWriteCircle);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 Ending CompileRectangle(CodeGenerator& g) {
   CompileLineEnds(g);
   g.out.Jump(kCall, kWriteRectangle);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 Ending CompileLine(CodeGenerator& g) {
@@ -81,7 +76,7 @@ Ending CompileLine(CodeGenerator& g) {
   g.out.Place(not_horizontal);
   g.out.Jump(kCall, kWriteLine);
   g.out.Place(end);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc

@@ -213,8 +213,7 @@ Ending CompileRead(CodeGenerator& g) {
   if (g.token.token_class == kDelimiterClass && !g.token.IsDelimiter(kCloseParen)) {
     g.Fail(kNoCloseParen);
   }
-  g.Next();
-  return Ending::kConsumed;
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc

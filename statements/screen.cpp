@@ -8,11 +8,6 @@ namespace {
 
 constexpr Arg kVideo = Imm("10h", 0x10);
 
-Ending EndFixedStatement(CodeGenerator& g) {
-  g.Next();
-  return Ending::kConsumed;
-}
-
 }  // namespace
 
 Ending CompileClrScr(CodeGenerator& g) {
@@ -26,7 +21,7 @@ Ending CompileClrScr(CodeGenerator& g) {
   g.out.Mov(DX, Imm("0000", 0));
   g.out.Int(kVideo);
   g.out.EmptyLine();
-  return EndFixedStatement(g);
+  return EndAtNextToken(g);
 }
 
 Ending CompileAnyKey(CodeGenerator& g) {
@@ -34,7 +29,7 @@ Ending CompileAnyKey(CodeGenerator& g) {
   g.out.Mov(Spelled(AH, "   ah"), Imm("0ch", 0x0C));
   g.out.Mov(Spelled(AL, "   al"), Imm("01h", 0x01));
   g.out.Int(Imm("   21h", 0x21));
-  return EndFixedStatement(g);
+  return EndAtNextToken(g);
 }
 
 Ending CompileInitGraph(CodeGenerator& g) {
@@ -45,7 +40,7 @@ Ending CompileInitGraph(CodeGenerator& g) {
   g.out.Mov(AL, Imm("13h", 0x13));
   g.out.Int(kVideo);
   g.out.EmptyLine();
-  return EndFixedStatement(g);
+  return EndAtNextToken(g);
 }
 
 Ending CompileCloseGraph(CodeGenerator& g) {
@@ -54,7 +49,7 @@ Ending CompileCloseGraph(CodeGenerator& g) {
   g.out.Mov(AL, Cell("@VR"));
   g.out.Int(kVideo);
   g.out.EmptyLine();
-  return EndFixedStatement(g);
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc

@@ -201,8 +201,7 @@ Ending CompileWrite(CodeGenerator& g) {
     g.out.Int(kDosFunction);
     g.out.Sub(AX, AX);
   }
-  g.Next();
-  return Ending::kConsumed;
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc
