@@ -19,6 +19,13 @@ void EmitPrint(CodeGenerator& g) {
   g.out.Sub(AX, AX);
 }
 
+// Prints the "$"-ended text at "text".
+void EmitPrintText(CodeGenerator& g, const Arg& text) {
+  g.out.Mov(AH, kPrintString);
+  g.out.Mov(DX, text);
+  EmitPrint(g);
+}
+
 // A "$" inside a literal, which function 09h would take for the literal's
 // end: function 02h prints it as one character.
 void EmitDollar(CodeGenerator& g) {
@@ -54,16 +61,12 @@ void WriteLiteralItem(CodeGenerator& g) {
   const std::string& text = g.lexicon.literals.Text(g.token.number);
   g.out.EmptyLine();
   if (text.find('$') != std::string::npos) return WriteLiteralPieces(g, text);
-  g.out.Mov(AH, kPrintString);
-  g.out.Mov(DX, LiteralOffset(g.token.number));
-  EmitPrint(g);
+  EmitPrintText(g, LiteralOffset(g.token.number));
 }
 
 void WriteStringItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.EmptyLine();
-  g.out.Mov(AH, kPrintString);
-  g.out.Mov(DX, Offset("offset ", v.asm_name));
-  EmitPrint(g);
+  EmitPrintText(g, Offset("offset ", v.asm_name));
 }
 
 void WriteStringElementItem(CodeGenerator& g, const VariableRecord& array) {
@@ -85,9 +88,7 @@ void WriteCharacterItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.Mov(AL, g.Variable(v));
   g.out.Add(DI, Imm(5));
   g.out.Mov(kAtDI, AL);
-  g.out.Mov(AH, kPrintString);
-  g.out.Mov(DX, DI);
-  EmitPrint(g);
+  EmitPrintText(g, DI);
 }
 
 // A number item: the expression's value in decimal, with "-" when negative.
@@ -195,12 +196,7 @@ Ending CompileWrite(CodeGenerator& g) {
     }
     if (after.IsDelimiter(kCloseParen) || after.IsWord(kEnd)) break;
   }
-  if (writeln && g.token.IsDelimiter(kCloseParen)) {
-    g.out.Mov(AH, kPrintString);
-    g.out.Mov(DX, Offset("offset ", "@probel"));
-    g.out.Int(kDosFunction);
-    g.out.Sub(AX, AX);
-  }
+  if (writeln && g.token.IsDelimiter(kCloseParen)) EmitPrintText(g, Offset("offset ", "@probel"));
   return EndAtNextToken(g);
 }
 
