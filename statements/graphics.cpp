@@ -1,6 +1,8 @@
 // The drawing statements: arguments are computed and pushed in source
 // order, popped into the registers that the drawing routines take, and the
 // routine is called.
+#include <initializer_list>
+
 #include "statements/statements.h"
 
 namespace tc {
@@ -17,10 +19,10 @@ void CompileArguments(CodeGenerator& g, int coordinates) {
   if (colour.integer || colour.character) g.Fail(kTypeMismatch);
 }
 
-Ending CompilePoint(CodeGenerator& g, const Label& routine) {
-  CompileArguments(g, 2);
-  g.out.Pop(DX);
-  g.out.Pop(CX);
+// A routine called with the coordinates popped into "registers", last first.
+Ending CompileCall(CodeGenerator& g, const Label& routine, std::initializer_list<Arg> registers) {
+  CompileArguments(g, static_cast<int>(registers.size()));
+  for (const Arg& reg : registers) g.out.Pop(reg);
   g.out.Jump(kCall, routine);
   return EndAtNextToken(g);
 }
@@ -32,27 +34,17 @@ LabelNumber CompileLineEnds(CodeGenerator& g) {
   CompileArguments(g, 4);
   LabelNumber n = g.NextLabel(LabelFamily::kLineDrawing);
   g.out.Mov(Cell("@cv"), AL);
-  g.out.Pop(AX);
-  g.out.Pop(BX);
-  g.out.Pop(CX);
-  g.out.Pop(DX);
+  for (const Arg& reg : {AX, BX, CX, DX}) g.out.Pop(reg);
   return n;
 }
 
 }  // namespace
 
-Ending CompilePutPix(CodeGenerator& g) { return CompilePoint(g, kWritePixel); }
+Ending CompilePutPix(CodeGenerator& g) { return CompileCall(g, kWritePixel, {DX, CX}); }
 
-Ending CompileSmallFlood(CodeGenerator& g) { return CompilePoint(g, kFlood); }
+Ending CompileSmallFlood(CodeGenerator& g) { return CompileCall(g, kFlood, {DX, CX}); }
 
-Ending CompileCircle(CodeGenerator& g) {
-  CompileArguments(g, 3);
-  g.out.Pop(BX);
-  g.out.Pop(CX);
-  g.out.Pop(DX);
-  g.out.Jump(kCall, kWriteCircle);
-  return EndAtNextToken(g);
-}
+Ending CompileCircle(CodeGenerator& g) { return CompileCall(g, kWriteCircle, {BX, CX, DX}); }
 
 Ending CompileRectangle(CodeGenerator& g) {
   CompileLineEnds(g);
