@@ -216,10 +216,6 @@ bool IsRmSlot(Slot slot) {
 // The operand in the r/m field of a ModRM form, and the one in its reg field.
 int RmIndex(const Form& form) { return IsRmSlot(form.first) ? 0 : 1; }
 
-int DisplacementBytes(const Operand& rm) {
-  return rm.type == OperandType::kMemory ? rm.displacement : 0;
-}
-
 // The segment override byte of the instruction, 0 for none.
 int PrefixOf(const Operand* operands, int count) {
   for (int i = 0; i < count; ++i) {
@@ -365,38 +361,7 @@ int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int coun
   const OperationSize size = SizeOfOperation(mnemonic.group, operands, count);
   if (size.problem != OperationSize::kNone) return 0;
   const Form* form = FindForm(mnemonic, operands, count, size.bytes);
-  return form == nullptr ? 0 : FormSize(*form, operands, size.bytes);
-}
-
-int FormSize(const Form& form, const Operand* ops, int size) {
-  const int prefix = PrefixOf(ops, OperandCount(form)) != 0 ? 1 : 0;
-  switch (form.encoding) {
-    case E::kFixed:
-      return form.second_byte != 0 ? 2 : 1;
-    case E::kModRm:
-      return prefix + 2 + DisplacementBytes(ops[RmIndex(form)]);
-    case E::kModRmImm:
-      return prefix + 2 + DisplacementBytes(ops[0]) + size;
-    case E::kModRmImm8:
-      return prefix + 3 + DisplacementBytes(ops[0]);
-    case E::kRegInOpcode:
-    case E::kSegInOpcode:
-      return 1;
-    case E::kRegInOpcodeImm:
-    case E::kAccImm:
-      return 1 + size;
-    case E::kAccDirect:
-      return prefix + 3;
-    case E::kImm8:
-    case E::kRel8:
-      return 2;
-    case E::kImm16:
-    case E::kRel16:
-      return 3;
-    case E::kFar:
-      return 5;
-  }
-  return 0;
+  return form == nullptr ? 0 : Encode(*form, operands, size.bytes, 0).length;
 }
 
 Machine Encode(const Form& form, const Operand* ops, int size, std::uint32_t here) {

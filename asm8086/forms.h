@@ -171,12 +171,9 @@ OperationSize SizeOfOperation(Group group, const Operand* operands, int count);
 const Form* FindForm(const Mnemonic& mnemonic, const Operand* operands, int count, int size);
 const Form* FindForm(std::string_view mnemonic, const Operand* operands, int count, int size);
 
-// Bytes the form takes with these operands.
-int FormSize(const Form& form, const Operand* operands, int size);
-
-// Bytes of the instruction: the size of its operation, then the first form
-// that takes the operands. 0 when the operands break the group's size rule
-// or no form takes them.
+// Bytes of the instruction, as encoded: the size of its operation, then the
+// first form that takes the operands. 0 when the operands break the group's
+// size rule or no form takes them.
 int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int count);
 
 struct Machine {
