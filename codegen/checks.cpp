@@ -30,6 +30,11 @@ struct CheckRoutines {
   Label text{"Check_Text"}, number{"Check_Number"}, line{"Check_Line"};
 };
 
+void PrintText(Emitter& out, CheckRoutines& r, std::string_view cell) {
+  out.Mov(DX, Offset("offset ", cell));
+  out.Jump(kCall, r.text);
+}
+
 // Check_Text: the "$"-ended text at DX through DOS.
 void WriteTextRoutine(Emitter& out, CheckRoutines& r) {
   out.StartProcedure(r.text, "Check_Text       proc  near");
@@ -84,21 +89,14 @@ void WriteNumberRoutine(Emitter& out, CheckRoutines& r) {
 void WriteLineRoutine(Emitter& out, CheckRoutines& r) {
   out.StartProcedure(r.line, "Check_Line       proc  near");
   out.Push(DX);
-  out.Mov(DX, Offset("offset ", "@CheckLine"));
-  out.Jump(kCall, r.text);
+  PrintText(out, r, "@CheckLine");
   out.Pop(AX);
   out.Xor(CX, CX);
   out.Jump(kCall, r.number);
-  out.Mov(DX, Offset("offset ", "@CheckClose"));
-  out.Jump(kCall, r.text);
+  PrintText(out, r, "@CheckClose");
   out.Instruction(kRet);
   out.Line("Check_Line       endp");
   out.EmptyLine();
-}
-
-void PrintText(Emitter& out, CheckRoutines& r, std::string_view cell) {
-  out.Mov(DX, Offset("offset ", cell));
-  out.Jump(kCall, r.text);
 }
 
 // The last text of a failed check, the end of the program with "exit",

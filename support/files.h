@@ -192,7 +192,6 @@ class Workspace {
   // workspace's pieces.
   InputFile Read(std::string_view bytes) const;
 
-  bool in_memory() const { return in_memory_; }
   // The files of an in-memory workspace, by name.
   std::map<std::string, std::string>& files() { return files_; }
 
