@@ -26,11 +26,11 @@ bool ParseNumber(std::string_view text, std::int64_t& value);
 // none or more than two characters.
 bool CharacterValue(std::string_view characters, std::int64_t& value);
 
-inline bool FitsSignedByte(std::int64_t v) { return v >= -128 && v <= 127; }
+constexpr bool FitsSignedByte(std::int64_t v) { return v >= -128 && v <= 127; }
 
 // A word constant that the sign-extended byte form holds: -128..127, and
 // 0FF80h..0FFFFh, which are the words -128..-1.
-inline bool FitsSignExtendedByte(std::int64_t v) {
+constexpr bool FitsSignExtendedByte(std::int64_t v) {
   return FitsSignedByte(v) || (v >= 0xFF80 && v <= 0xFFFF);
 }
 
