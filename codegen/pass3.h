@@ -127,12 +127,4 @@ constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
 Arg LiteralCell(std::int64_t number);
 Arg LiteralOffset(std::int64_t number, std::string_view after = {});
 
-// The drawing routines, far procedures written ahead of the main procedure.
-inline constexpr Label kWritePixel{"WritePixel", 0, true};
-inline constexpr Label kFlood{"Flood", 0, true};
-inline constexpr Label kWriteCircle{"WriteCircle", 0, true};
-inline constexpr Label kWriteRectangle{"WriteRectangle", 0, true};
-inline constexpr Label kWritePrjamajaLine{"WritePrjamajaLine", 0, true};
-inline constexpr Label kWriteLine{"WriteLine", 0, true};
-
 }  // namespace tc

@@ -8,6 +8,14 @@
 namespace tc {
 namespace {
 
+// The drawing routines, far procedures written ahead of the main procedure.
+constexpr Label kWritePixel{"WritePixel", 0, true};
+constexpr Label kFlood{"Flood", 0, true};
+constexpr Label kWriteCircle{"WriteCircle", 0, true};
+constexpr Label kWriteRectangle{"WriteRectangle", 0, true};
+constexpr Label kWritePrjamajaLine{"WritePrjamajaLine", 0, true};
+constexpr Label kWriteLine{"WriteLine", 0, true};
+
 // "(" coordinates "," colour ")": the colour stays in AL.
 void CompileArguments(CodeGenerator& g, int coordinates) {
   g.Next();
