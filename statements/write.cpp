@@ -140,30 +140,22 @@ void WriteNumberItem(CodeGenerator& g) {
 // Compiles one item; returns whether the current token is already the one
 // after it (a number item's expression has read it).
 bool WriteItem(CodeGenerator& g) {
-  const Token& t = g.token;
-  if (t.token_class == kLiteralClass) {
+  const VariableRecord* v = g.token.token_class == kIdentifierClass ? &g.LookUpVariable() : nullptr;
+  if (g.token.token_class == kLiteralClass) {
     WriteLiteralItem(g);
-    return false;
+  } else if (v != nullptr && v->Is(TypeWord::kString)) {
+    WriteStringItem(g, *v);
+  } else if (v != nullptr && v->is_array && v->type == TypeWord::kString) {
+    WriteStringElementItem(g, *v);
+  } else if (v != nullptr && v->Is(TypeWord::kChar)) {
+    WriteCharacterItem(g, *v);
+  } else {
+    // Everything else starts an expression: numbers, INTEGER, WORD, BYTE and
+    // BOOLEAN variables, elements, "(" and GETPIX.
+    WriteNumberItem(g);
+    return true;
   }
-  if (t.token_class == kIdentifierClass) {
-    const VariableRecord& v = g.LookUpVariable();
-    if (v.Is(TypeWord::kString)) {
-      WriteStringItem(g, v);
-      return false;
-    }
-    if (v.is_array && v.type == TypeWord::kString) {
-      WriteStringElementItem(g, v);
-      return false;
-    }
-    if (v.Is(TypeWord::kChar)) {
-      WriteCharacterItem(g, v);
-      return false;
-    }
-  }
-  // Everything else starts an expression: numbers, INTEGER, WORD, BYTE and
-  // BOOLEAN variables, elements, "(" and GETPIX.
-  WriteNumberItem(g);
-  return true;
+  return false;
 }
 
 void CompileCursorPosition(CodeGenerator& g) {
