@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "driver/compilation.h"
 #include "support/disk_files.h"
@@ -73,11 +73,6 @@ void PrintUsage(std::FILE* to) {
 
 constexpr int kUsageExit = 2;
 
-bool IsHelp(const char* argument) {
-  return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
-}
-bool IsVersion(const char* argument) { return std::strcmp(argument, "--version") == 0; }
-
 // Whether "name" may be replaced by the place file: absent, a regular file or
 // a symbolic link (replaced itself; its target is untouched), never a
 // directory, a device or a pipe. A name that cannot be looked at is left to
@@ -112,25 +107,28 @@ int Refuse(const char* argument) {
 // The exit code when the arguments decide the run alone, or -1 to compile
 // as "arguments" says.
 int HandleArguments(int argc, char** argv, Arguments& arguments) {
-  if (argc == 2 && IsHelp(argv[1])) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  const bool help = first == "--help" || first == "-h";
+  if ((help || first == "--version") && argc > 2) return Refuse(argv[2]);
+  if (help) {
     PrintUsage(stdout);
     return tc::kExitSuccess;
   }
-  if (argc == 2 && IsVersion(argv[1])) {
+  if (first == "--version") {
     std::printf("%s %s\n", kProgram, kVersion);
     return tc::kExitSuccess;
   }
-  if (argc > 2 && (IsHelp(argv[1]) || IsVersion(argv[1]))) return Refuse(argv[2]);
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--checked") == 0 && !arguments.checked) {
+    const std::string_view argument = argv[i];
+    if (argument == "--checked" && !arguments.checked) {
       arguments.checked = true;
-    } else if (std::strcmp(argv[i], "--map") == 0 && !arguments.map) {
+    } else if (argument == "--map" && !arguments.map) {
       arguments.map = true;
-    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && i + 1 == argc) {
+    } else if (argument == "--diagnostic-json" && i + 1 == argc) {
       std::fprintf(stderr, "%s: --diagnostic-json needs the name of the file to write\n", kProgram);
       PrintUsage(stderr);
       return kUsageExit;
-    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && arguments.place_file == nullptr) {
+    } else if (argument == "--diagnostic-json" && arguments.place_file == nullptr) {
       const char* name = argv[++i];
       if (name[0] == '\0' || IsRunFile(name) || !IsReplaceable(name)) {
         std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, name);
