@@ -215,32 +215,11 @@ void OutputFile::Close() {
 
 InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity)
     : file_(file), name_(std::move(name)), identity_(identity), chunk_(new char[kChunk + 1]) {
-  std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer
+  std::setvbuf(file, nullptr, _IONBF, 0);  // the chunk is the only buffer
 }
 
 InputFile::InputFile(std::string_view memory, std::size_t piece, std::string name)
     : name_(std::move(name)), memory_(memory), piece_(piece), chunk_(new char[kChunk + 1]) {}
-
-InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-  if (this != &other) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = std::exchange(other.file_, nullptr);
-    name_ = std::move(other.name_);
-    identity_ = std::exchange(other.identity_, std::nullopt);
-    memory_ = std::exchange(other.memory_, std::string_view());
-    piece_ = other.piece_;
-    chunk_ = std::move(other.chunk_);
-    cursor_ = std::exchange(other.cursor_, kEmpty);
-    limit_ = std::exchange(other.limit_, kEmpty);
-  }
-  return *this;
-}
-
-InputFile::~InputFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
 
 bool InputFile::ReadMore() {
   if (chunk_ == nullptr) return false;
@@ -261,13 +240,13 @@ std::size_t InputFile::Fill(char* into, std::size_t room) {
     memory_.remove_prefix(got);
     return got;
   }
-  std::size_t got = std::fread(into, 1, room, file_);
-  if (got == 0 && std::ferror(file_)) FailFile("cannot read", name_);
+  std::size_t got = std::fread(into, 1, room, file_.get());
+  if (got == 0 && std::ferror(file_.get())) FailFile("cannot read", name_);
   return got;
 }
 
 void InputFile::Close() {
-  if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+  file_.reset();
   memory_ = std::string_view();
   chunk_.reset();
   cursor_ = limit_ = kEmpty;

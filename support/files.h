@@ -123,11 +123,6 @@ class InputFile {
   // let tests put the ends of the buffer anywhere); "name" is the name of the
   // in-memory file they are, if any.
   explicit InputFile(std::string_view memory, std::size_t piece = kChunk, std::string name = {});
-  InputFile(InputFile&& other) noexcept;
-  InputFile& operator=(InputFile&& other) noexcept;
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  ~InputFile();
 
   const char* cursor() const { return cursor_; }
   const char* limit() const { return limit_; }
@@ -147,7 +142,10 @@ class InputFile {
   static constexpr char kEmpty[1] = {kSentinel};
   std::size_t Fill(char* into, std::size_t room);
 
-  std::FILE* file_ = nullptr;
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
   std::string name_;
   std::optional<FileIdentity> identity_;
   std::string_view memory_;  // what an in-memory input has not handed out yet
