@@ -105,7 +105,7 @@ class BackgroundWriter {
 
 OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
   // The buffer here is the only one: each flush is one write to the file.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  std::setvbuf(file, nullptr, _IONBF, 0);
   AllocateBuffer();
 }
 
@@ -136,7 +136,7 @@ void OutputFile::MakeRoom() {
 
 // The buffered bytes of a file go to the background writer.
 void OutputFile::HandOver() {
-  if (writer_ == nullptr) writer_ = std::make_unique<BackgroundWriter>(file_);
+  if (writer_ == nullptr) writer_ = std::make_unique<BackgroundWriter>(file_.get());
   auto size = static_cast<std::size_t>(next_ - buffer_.get());
   CheckWritten(writer_->HandOver(buffer_, size), name_);
   if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
@@ -156,35 +156,14 @@ void OutputFile::WriteLong(std::string_view bytes) {
   if (memory_ != nullptr) {
     memory_->append(bytes);
   } else if (file_ != nullptr &&
-             std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+             std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
     FailFile("cannot write", name_);
   }
   written_ += bytes.size();
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-  if (this != &other) {
-    writer_.reset();
-    if (file_ != nullptr) std::fclose(file_);
-    buffer_ = std::move(other.buffer_);
-    capacity_ = std::exchange(other.capacity_, 0);
-    next_ = std::exchange(other.next_, nullptr);
-    end_ = std::exchange(other.end_, nullptr);
-    file_ = std::exchange(other.file_, nullptr);
-    memory_ = std::exchange(other.memory_, nullptr);
-    name_ = std::move(other.name_);
-    written_ = std::exchange(other.written_, 0);
-    writer_ = std::move(other.writer_);
-  }
-  return *this;
-}
-
-OutputFile::~OutputFile() {
-  writer_.reset();  // its thread may still be writing to the file
-  if (file_ != nullptr) std::fclose(file_);
-}
+OutputFile::OutputFile(OutputFile&& other) noexcept = default;
+OutputFile::~OutputFile() = default;
 
 char* PutDecimal(char* into, long long value) {
   return std::to_chars(into, into + kMaxDecimal, value).ptr;
@@ -197,7 +176,7 @@ void OutputFile::Flush() {
   if (memory_ != nullptr) {
     memory_->append(buffer_.get(), size);
   } else if (file_ != nullptr && size != 0) {
-    if (std::fwrite(buffer_.get(), 1, size, file_) != size) FailFile("cannot write", name_);
+    if (std::fwrite(buffer_.get(), 1, size, file_.get()) != size) FailFile("cannot write", name_);
   }
   written_ += size;
   next_ = buffer_.get();
@@ -206,10 +185,7 @@ void OutputFile::Flush() {
 void OutputFile::Close() {
   Flush();
   writer_.reset();
-  if (file_ != nullptr) {
-    std::FILE* file = std::exchange(file_, nullptr);
-    if (std::fclose(file) != 0) FailFile("cannot write", name_);
-  }
+  if (file_ != nullptr && std::fclose(file_.release()) != 0) FailFile("cannot write", name_);
   memory_ = nullptr;
 }
 

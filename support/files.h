@@ -34,15 +34,18 @@ inline char* PutNumber(char* into, long long value) {
 
 class BackgroundWriter;
 
+// Closes the file a unique_ptr owns.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
 class OutputFile {
  public:
   OutputFile() = default;
   OutputFile(std::FILE* file, std::string name);
   explicit OutputFile(std::string* memory);
   OutputFile(OutputFile&& other) noexcept;
-  OutputFile& operator=(OutputFile&& other) noexcept;
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
   void Write(std::string_view bytes) {
@@ -98,12 +101,13 @@ class OutputFile {
   std::size_t capacity_ = 0;
   char* next_ = nullptr;
   char* end_ = nullptr;
-  std::FILE* file_ = nullptr;
+  FilePointer file_;
   std::string* memory_ = nullptr;
   std::string name_;
   std::uint64_t written_ = 0;  // bytes handed on to the file or the string
   // Writes full buffers of a large file while the next one fills; started
-  // with the first full buffer, so a small file never starts it.
+  // with the first full buffer, so a small file never starts it. Last: it
+  // stops before the file closes.
   std::unique_ptr<BackgroundWriter> writer_;
 };
 
@@ -142,10 +146,7 @@ class InputFile {
   static constexpr char kEmpty[1] = {kSentinel};
   std::size_t Fill(char* into, std::size_t room);
 
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  FilePointer file_;
   std::string name_;
   std::optional<FileIdentity> identity_;
   std::string_view memory_;  // what an in-memory input has not handed out yet
