@@ -10,7 +10,6 @@ namespace {
 // Exit codes of a failed check, as Turbo Pascal gives them.
 constexpr Arg kExitRange = Imm("4CC9h", 0x4CC9);     // 201
 constexpr Arg kExitDivision = Imm("4CC8h", 0x4CC8);  // 200
-constexpr Arg kDosFunction = Imm("21h", 0x21);
 
 // Where a field of the bounds record at BX is.
 constexpr Arg kLowAtBX = Indirect("[BX]", true, false, false, 0);
@@ -38,8 +37,8 @@ void PrintText(Emitter& out, CheckRoutines& r, std::string_view cell) {
 // Check_Text: the "$"-ended text at DX through DOS.
 void WriteTextRoutine(Emitter& out, CheckRoutines& r) {
   out.StartProcedure(r.text, "Check_Text       proc  near");
-  out.Mov(AH, Imm("09h", 0x09));
-  out.Int(kDosFunction);
+  out.Mov(AH, kPrintString);
+  out.Int(kDosInterrupt);
   out.Instruction(kRet);
   out.Line("Check_Text       endp");
   out.EmptyLine();
@@ -105,7 +104,7 @@ void PrintAndExit(Emitter& out, CheckRoutines& r, std::string_view cell, const A
                   std::string_view end) {
   PrintText(out, r, cell);
   out.Mov(AX, exit);
-  out.Int(kDosFunction);
+  out.Int(kDosInterrupt);
   out.Line(end);
   out.EmptyLine();
 }

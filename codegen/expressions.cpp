@@ -112,7 +112,7 @@ void CompileGetPix(CodeGenerator& g, Expression& e) {
   g.out.Pop(CX);
   g.out.Mov(AH, Imm("0Dh", 0x0D));
   g.out.Mov(BH, Imm(0));
-  g.out.Int(Imm("10h", 0x10));
+  g.out.Int(kVideoInterrupt);
   g.out.Mov(AH, Imm(0));  // the colour is the byte in AL
   g.Next();               // the ")" that closes the operand, not checked
   e.record = kNotRecording;

@@ -112,6 +112,12 @@ int ElementBytes(TypeWord type);
 // The element offset from an index in AX: (index - low) times the element size.
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes);
 
+// The interrupts the generated code calls: DOS's functions and the video
+// BIOS; and the DOS function that prints the "$"-ended text at DX.
+inline constexpr Arg kDosInterrupt = Imm("21h", 0x21);
+inline constexpr Arg kVideoInterrupt = Imm("10h", 0x10);
+inline constexpr Arg kPrintString = Imm("09h", 0x09);
+
 // The runtime cell of this name (support/runtime_cells.h), "after" it ("+3").
 constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
   for (const RuntimeCell& cell : kTextCells) {

@@ -92,7 +92,7 @@ void WriteExitInstructions(CodeGenerator& g) {
   g.out.Line("EndPrg:           ");  // the label line keeps its trailing blanks
   g.end_program.offset = g.out.code_bytes();
   g.out.Mov(AX, Imm("4C00h", 0x4C00));
-  g.out.Int(Imm("21h", 0x21));
+  g.out.Int(kDosInterrupt);
   g.out.Instruction(kRet);
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr int kNumberKeys = 6;
 constexpr int kStringKeys = 255;
 
-constexpr Arg kDosFunction = Imm("21h", 0x21);
 constexpr Arg kKeyFunction = Imm("0ch", 0x0C);
 constexpr Arg kFactor10 = Cell("@Factor10");
 constexpr Arg kSmesh = Cell("@Smesh");
@@ -93,8 +92,8 @@ void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   }
   g.out.Mov(Cell("@WriteSymb", "+4"), Imm("' '", ' '));
   g.out.Mov(Cell("@WriteSymb", "+5"), kBackspace);
-  g.out.Mov(AH, Imm("09h", 0x09));
-  g.out.Int(kDosFunction);
+  g.out.Mov(AH, kPrintString);
+  g.out.Int(kDosInterrupt);
   g.out.Mov(AH, kKeyFunction);
   g.out.Jump(kJmp, l.input_symbol);
 }
@@ -104,7 +103,7 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   g.out.Xor(BX, BX);
   g.out.Place(l.input_symbol);
   g.out.Mov(AL, Imm("01h", 0x01));
-  g.out.Int(kDosFunction);
+  g.out.Int(kDosInterrupt);
   g.out.Cmp(AL, Imm(13));
   g.out.Jump(kJe, t.is_string ? l.end_read : l.end_input);
   g.out.Cmp(AL, Imm(8));
@@ -205,9 +204,9 @@ Ending CompileRead(CodeGenerator& g) {
     g.out.Mov(kAtDI, AL);
   }
   if (readln) {
-    g.out.Mov(AH, Imm("09h", 0x09));
+    g.out.Mov(AH, kPrintString);
     g.out.Mov(DX, Offset("offset ", "@probel"));
-    g.out.Int(kDosFunction);
+    g.out.Int(kDosInterrupt);
   }
   g.Next();
   if (g.token.token_class == kDelimiterClass && !g.token.IsDelimiter(kCloseParen)) {

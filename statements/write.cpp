@@ -11,11 +11,9 @@ namespace tc {
 namespace {
 
 constexpr Arg kWriteSymb = Cell("@WriteSymb");
-constexpr Arg kDosFunction = Imm("21h", 0x21);
-constexpr Arg kPrintString = Imm("09h", 0x09);
 
 void EmitPrint(CodeGenerator& g) {
-  g.out.Int(kDosFunction);
+  g.out.Int(kDosInterrupt);
   g.out.Sub(AX, AX);
 }
 
@@ -31,7 +29,7 @@ void EmitPrintText(CodeGenerator& g, const Arg& text) {
 void EmitDollar(CodeGenerator& g) {
   g.out.Mov(AH, Imm("02h", 0x02));
   g.out.Mov(DL, Imm("'$'", '$'));
-  g.out.Int(kDosFunction);
+  g.out.Int(kDosInterrupt);
 }
 
 // The literal's data line holds its bytes one for one, then "$". A literal
@@ -51,7 +49,7 @@ void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
     std::string after;
     if (at != 0) after.append("+").append(std::to_string(at));
     g.out.Mov(DX, LiteralOffset(number, after));
-    g.out.Int(kDosFunction);
+    g.out.Int(kDosInterrupt);
     at = std::min(text.find('$', at), text.size());
   }
   g.out.Sub(AX, AX);
@@ -167,7 +165,7 @@ void CompileCursorPosition(CodeGenerator& g) {
   g.out.Pop(BX);
   g.out.Mov(DL, BL);
   g.out.Mov(BH, Imm(0));
-  g.out.Int(Imm("10h", 0x10));
+  g.out.Int(kVideoInterrupt);
 }
 
 }  // namespace
