@@ -12,13 +12,16 @@ struct Assignment {
   const VariableRecord* source_array = nullptr;  // a string source that is an element
 };
 
+// The operand of "v", or of its element at BX once the element's offset is
+// popped into BX.
+const Arg& PoppedOperand(CodeGenerator& g, const VariableRecord& v, bool element) {
+  if (!element) return g.Variable(v);
+  g.out.Pop(BX);
+  return g.ElementAtBX(v);
+}
+
 void WriteStore(CodeGenerator& g, const Assignment& a, const Arg& reg) {
-  if (a.element) {
-    g.out.Pop(BX);
-    g.out.Mov(g.ElementAtBX(*a.target), reg);
-  } else {
-    g.out.Mov(g.Variable(*a.target), reg);
-  }
+  g.out.Mov(PoppedOperand(g, *a.target, a.element), reg);
   g.out.EmptyLine();
 }
 
@@ -26,8 +29,7 @@ void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
   if (g.token.token_class == kLiteralClass) {
     g.out.Lea(SI, LiteralCell(g.token.number));
   } else if (a.source_array != nullptr) {
-    g.out.Pop(BX);
-    g.out.Lea(SI, g.ElementAtBX(*a.source_array));
+    g.out.Lea(SI, PoppedOperand(g, *a.source_array, true));
     g.out.EmptyLine();
   } else {
     // Only a string ends in the "$" that stops the copy.
@@ -41,13 +43,8 @@ void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
 void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
   Label copy{label::kLiteralToPer, g.NextLabel(LabelFamily::kStringCopy)};
   WriteStringSourceAddress(g, a);
-  if (a.element) {
-    g.out.Pop(BX);
-    g.out.Lea(DI, g.ElementAtBX(*a.target));
-    g.out.EmptyLine();
-  } else {
-    g.out.Lea(DI, g.Variable(*a.target));
-  }
+  g.out.Lea(DI, PoppedOperand(g, *a.target, a.element));
+  if (a.element) g.out.EmptyLine();
   g.out.Place(copy);
   g.out.Mov(AL, kAtSI);
   g.out.Mov(kAtDI, AL);
