@@ -18,19 +18,12 @@ constexpr Arg kMinus = Imm("'-'", '-');
 
 // The labels of one READ.
 struct InputLabels {
-  explicit InputLabels(LabelNumber n)
-      : input_symbol{label::kInputSymbol, n},
-        end_input{label::kEndInput, n},
-        end_read{label::kEndRead, n},
-        metka_read{label::kMetkaRead, n},
-        neg_read{label::kNegRead, n},
-        not_minus{label::kNotMinus, n},
-        keep_key{label::kKeepKey, n},
-        rub_out{label::kRubOut, n},
-        refuse{label::kRefuse, n},
-        show_edit{label::kShowEdit, n} {}
-  Label input_symbol, end_input, end_read, metka_read, neg_read, not_minus, keep_key, rub_out,
-      refuse, show_edit;
+  explicit InputLabels(LabelNumber number) : n(number) {}
+  const LabelNumber n;
+  Label input_symbol{label::kInputSymbol, n}, end_input{label::kEndInput, n},
+      end_read{label::kEndRead, n}, metka_read{label::kMetkaRead, n}, neg_read{label::kNegRead, n},
+      not_minus{label::kNotMinus, n}, keep_key{label::kKeepKey, n}, rub_out{label::kRubOut, n},
+      refuse{label::kRefuse, n}, show_edit{label::kShowEdit, n};
 };
 
 struct ReadTarget {
