@@ -112,8 +112,7 @@ constexpr Form kForms[] = {
 // eight) in one number.
 struct Rows {
   std::uint64_t key = 0;
-  int first = 0;
-  int count = 0;
+  Mnemonic mnemonic;
 };
 
 constexpr std::uint64_t Key(std::string_view mnemonic) {
@@ -138,21 +137,13 @@ constexpr std::array<Rows, kIndexSize> BuildIndex() {
     const std::uint64_t key = Key(kForms[i].mnemonic);
     std::size_t slot = IndexSlot(key);
     while (index[slot].key != 0) slot = (slot + 1) % kIndexSize;
-    index[slot] = {key, i, count};
+    index[slot] = {
+        key, {kForms[i].group, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(count)}};
     i += count;
   }
   return index;
 }
 constexpr std::array<Rows, kIndexSize> kIndex = BuildIndex();
-
-const Rows* FindRows(std::string_view mnemonic) {
-  const std::uint64_t key = Key(mnemonic);
-  if (key == 0) return nullptr;
-  for (std::size_t slot = IndexSlot(key); kIndex[slot].key != 0; slot = (slot + 1) % kIndexSize) {
-    if (kIndex[slot].key == key) return &kIndex[slot];
-  }
-  return nullptr;
-}
 
 bool IsPlainConstant(const Operand& op) {
   return op.type == OperandType::kImmediate && !op.address && !op.relocated;
@@ -277,12 +268,15 @@ void EncodeModRm(Writer& w, const Form& form, const Operand* ops, int size, int 
 }  // namespace
 
 bool FindMnemonic(std::string_view mnemonic, Mnemonic& found) {
-  const Rows* rows = FindRows(mnemonic);
-  if (rows == nullptr) return false;
-  found.group = kForms[rows->first].group;
-  found.first = static_cast<std::uint16_t>(rows->first);
-  found.count = static_cast<std::uint16_t>(rows->count);
-  return true;
+  const std::uint64_t key = Key(mnemonic);
+  if (key == 0) return false;
+  for (std::size_t slot = IndexSlot(key); kIndex[slot].key != 0; slot = (slot + 1) % kIndexSize) {
+    if (kIndex[slot].key == key) {
+      found = kIndex[slot].mnemonic;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool FindGroup(std::string_view mnemonic, Group& group) {
