@@ -149,16 +149,6 @@ bool IsSameFile(const char* a, const std::string& b) {
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// Replaces "name" with "text" at once: written beside it, then renamed.
-bool WriteWhole(const char* name, const std::string& text) {
-  try {
-    tc::ReplaceFile(name, text.data(), text.size());
-    return true;
-  } catch (const tc::IoError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,7 +170,10 @@ int main(int argc, char** argv) {
                  place_file);
     return tc::kExitIoError;
   }
-  if (!WriteWhole(place_file, tc::DiagnosticPlaceJson(place, code))) {
+  try {
+    const std::string json = tc::DiagnosticPlaceJson(place, code);
+    tc::ReplaceFile(place_file, json.data(), json.size());  // written beside it, then renamed
+  } catch (const tc::IoError&) {
     std::fprintf(stderr, "%s: I/O error: cannot write \"%s\"\n", kProgram, place_file);
     return tc::kExitIoError;
   }

@@ -34,7 +34,6 @@ inline char* PutNumber(char* into, long long value) {
 
 class BackgroundWriter;
 
-// Closes the file a unique_ptr owns.
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
