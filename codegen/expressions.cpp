@@ -150,14 +150,21 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
   g.out.Div(BX);
 }
 
+// After a binary operator: the left value kept on the stack while "compile"
+// computes the right one, then popped into BX.
+void CompileRightSide(CodeGenerator& g, Expression& e,
+                      void (*compile)(CodeGenerator&, Expression&)) {
+  g.Next();
+  g.out.Push(AX);
+  compile(g, e);
+  g.out.Pop(BX);
+}
+
 void CompileTerm(CodeGenerator& g, Expression& e) {
   CompileOperand(g, e);
   while (true) {
     if (g.token.IsDelimiter(kTimes)) {
-      g.Next();
-      g.out.Push(AX);
-      CompileOperand(g, e);
-      g.out.Pop(BX);
+      CompileRightSide(g, e, CompileOperand);
       g.out.Mul(BX);
     } else if (g.token.IsDelimiter(kSlash)) {
       g.Next();
@@ -173,16 +180,10 @@ void CompileExpressionIn(CodeGenerator& g, Expression& e) {
   CompileTerm(g, e);
   while (true) {
     if (g.token.IsDelimiter(kPlus)) {
-      g.Next();
-      g.out.Push(AX);
-      CompileTerm(g, e);
-      g.out.Pop(BX);
+      CompileRightSide(g, e, CompileTerm);
       g.out.Add(AX, BX);
     } else if (g.token.IsDelimiter(kMinus)) {
-      g.Next();
-      g.out.Push(AX);
-      CompileTerm(g, e);
-      g.out.Pop(BX);
+      CompileRightSide(g, e, CompileTerm);
       g.out.Sub(BX, AX);
       g.out.Mov(AX, BX);
     } else {
