@@ -219,12 +219,6 @@ TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record) {
   return e.record;
 }
 
-TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g) {
-  TypeRecord record = CompileExpression(g);
-  if (!g.token.IsDelimiter(kSemicolon)) g.Fail(kBadOperation);
-  return record;
-}
-
 void CompileIndex(CodeGenerator& g) {
   g.Next();
   if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);

@@ -95,8 +95,6 @@ inline constexpr TypeRecord kNotRecording{{}, false};
 // Compiles an expression, its value in AX; it goes on from "record" (a
 // fresh record by default) and returns the record as it leaves it.
 TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record = {});
-// The same, then the current token must be ";" (it stays current).
-TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g);
 // With an array's name current: the "[" and the index after it, its operands
 // not recorded; the current token is then the one after the index.
 void CompileIndex(CodeGenerator& g);

@@ -104,7 +104,9 @@ void CompileSimpleTarget(CodeGenerator& g, Assignment& a) {
   if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
   g.Next();
   if (a.target->type == TypeWord::kString) return CompileStringSource(g, a);
-  StoreAssignment(g, a, CompileExpressionAndSemicolon(g).seen);
+  const OperandTypes seen = CompileExpression(g).seen;
+  if (!g.token.IsDelimiter(kSemicolon)) g.Fail(kBadOperation);  // it stays current
+  StoreAssignment(g, a, seen);
 }
 
 void CompileElementTarget(CodeGenerator& g, Assignment& a) {
