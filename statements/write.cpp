@@ -33,14 +33,16 @@ void EmitDollar(CodeGenerator& g) {
 }
 
 // The literal's data line holds its bytes one for one, then "$". A literal
-// with a "$" of its own is printed in pieces: each run of other bytes by
-// function 09h from where the run starts in that line ("offset @3+6"), so
-// the print stops at the next "$", and each "$" by EmitDollar.
-void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
-  const std::int64_t number = g.token.number;
+// is printed in pieces: each run of bytes other than "$" by function 09h
+// from where the run starts in that line ("offset @3+6"), so the print
+// stops at the next "$", and each "$" of its own by EmitDollar. A literal
+// without one (or an empty one) is a single run.
+void WriteLiteralItem(CodeGenerator& g) {
+  const std::string& text = g.lexicon.literals.Text(g.token.number);
+  g.out.EmptyLine();
   std::size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == '$') {
+  do {
+    if (at < text.size() && text[at] == '$') {
       EmitDollar(g);
       ++at;
       continue;
@@ -48,18 +50,11 @@ void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
     g.out.Mov(AH, kPrintString);
     std::string after;
     if (at != 0) after.append("+").append(std::to_string(at));
-    g.out.Mov(DX, LiteralOffset(number, after));
+    g.out.Mov(DX, LiteralOffset(g.token.number, after));
     g.out.Int(kDosInterrupt);
     at = std::min(text.find('$', at), text.size());
-  }
+  } while (at < text.size());
   g.out.Sub(AX, AX);
-}
-
-void WriteLiteralItem(CodeGenerator& g) {
-  const std::string& text = g.lexicon.literals.Text(g.token.number);
-  g.out.EmptyLine();
-  if (text.find('$') != std::string::npos) return WriteLiteralPieces(g, text);
-  EmitPrintText(g, LiteralOffset(g.token.number));
 }
 
 void WriteStringItem(CodeGenerator& g, const VariableRecord& v) {
