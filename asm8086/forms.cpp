@@ -112,8 +112,7 @@ constexpr Form kForms[] = {
 // eight) in one number.
 struct Rows {
   std::uint64_t key = 0;
-  int first = 0;
-  int count = 0;
+  Mnemonic mnemonic;
 };
 
 constexpr std::uint64_t Key(std::string_view mnemonic) {
@@ -138,21 +137,13 @@ constexpr std::array<Rows, kIndexSize> BuildIndex() {
     const std::uint64_t key = Key(kForms[i].mnemonic);
     std::size_t slot = IndexSlot(key);
     while (index[slot].key != 0) slot = (slot + 1) % kIndexSize;
-    index[slot] = {key, i, count};
+    index[slot] = {
+        key, {kForms[i].group, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(count)}};
     i += count;
   }
   return index;
 }
 constexpr std::array<Rows, kIndexSize> kIndex = BuildIndex();
-
-const Rows* FindRows(std::string_view mnemonic) {
-  const std::uint64_t key = Key(mnemonic);
-  if (key == 0) return nullptr;
-  for (std::size_t slot = IndexSlot(key); kIndex[slot].key != 0; slot = (slot + 1) % kIndexSize) {
-    if (kIndex[slot].key == key) return &kIndex[slot];
-  }
-  return nullptr;
-}
 
 bool IsPlainConstant(const Operand& op) {
   return op.type == OperandType::kImmediate && !op.address && !op.relocated;
@@ -216,13 +207,12 @@ bool IsRmSlot(Slot slot) {
 // The operand in the r/m field of a ModRM form, and the one in its reg field.
 int RmIndex(const Form& form) { return IsRmSlot(form.first) ? 0 : 1; }
 
-int DisplacementBytes(const Operand& rm) {
-  return rm.type == OperandType::kMemory ? rm.displacement : 0;
-}
-
-int PrefixBytes(const Operand* operands, int count) {
+// The segment override byte of the instruction, 0 for none.
+int PrefixOf(const Operand* operands, int count) {
   for (int i = 0; i < count; ++i) {
-    if (operands[i].type == OperandType::kMemory && operands[i].prefix != 0) return 1;
+    if (operands[i].type == OperandType::kMemory && operands[i].prefix != 0) {
+      return operands[i].prefix;
+    }
   }
   return 0;
 }
@@ -278,12 +268,15 @@ void EncodeModRm(Writer& w, const Form& form, const Operand* ops, int size, int 
 }  // namespace
 
 bool FindMnemonic(std::string_view mnemonic, Mnemonic& found) {
-  const Rows* rows = FindRows(mnemonic);
-  if (rows == nullptr) return false;
-  found.group = kForms[rows->first].group;
-  found.first = static_cast<std::uint16_t>(rows->first);
-  found.count = static_cast<std::uint16_t>(rows->count);
-  return true;
+  const std::uint64_t key = Key(mnemonic);
+  if (key == 0) return false;
+  for (std::size_t slot = IndexSlot(key); kIndex[slot].key != 0; slot = (slot + 1) % kIndexSize) {
+    if (kIndex[slot].key == key) {
+      found = kIndex[slot].mnemonic;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool FindGroup(std::string_view mnemonic, Group& group) {
@@ -300,11 +293,14 @@ int SizeOf(const Operand& op) {
   return op.type == OperandType::kRegister || op.type == OperandType::kMemory ? op.size : 0;
 }
 
+OperationSize Known(int size) {
+  return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
+}
+
 OperationSize PairSize(const Operand& a, const Operand& b) {
   const int sa = SizeOf(a), sb = SizeOf(b);
   if (sa != 0 && sb != 0 && sa != sb) return {0, OperationSize::kMismatch};
-  const int size = sa != 0 ? sa : sb;
-  return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
+  return Known(sa != 0 ? sa : sb);
 }
 
 }  // namespace
@@ -320,15 +316,14 @@ OperationSize SizeOfOperation(Group group, const Operand* ops, int count) {
     case Group::kArithmetic:
     case Group::kTest:
     case Group::kXchg:
-      return count == 2 ? PairSize(ops[0], ops[1]) : OperationSize{0, OperationSize::kUnknown};
+      return count == 2 ? PairSize(ops[0], ops[1]) : Known(0);
     case Group::kUnary:
     case Group::kIncDec:
-    case Group::kShift: {
-      const int size = count >= 1 ? SizeOf(ops[0]) : 0;
-      return {size, size == 0 ? OperationSize::kUnknown : OperationSize::kNone};
-    }
+    case Group::kShift:
+      return Known(count >= 1 ? SizeOf(ops[0]) : 0);
     case Group::kPush:
     case Group::kPop:
+      if (count >= 1 && SizeOf(ops[0]) == 1) return {0, OperationSize::kByteOperand};
       return {2};
     default:
       return {0};
@@ -360,50 +355,13 @@ int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int coun
   const OperationSize size = SizeOfOperation(mnemonic.group, operands, count);
   if (size.problem != OperationSize::kNone) return 0;
   const Form* form = FindForm(mnemonic, operands, count, size.bytes);
-  return form == nullptr ? 0 : FormSize(*form, operands, size.bytes);
-}
-
-int FormSize(const Form& form, const Operand* ops, int size) {
-  const int prefix = PrefixBytes(ops, OperandCount(form));
-  switch (form.encoding) {
-    case E::kFixed:
-      return form.second_byte != 0 ? 2 : 1;
-    case E::kModRm:
-      return prefix + 2 + DisplacementBytes(ops[RmIndex(form)]);
-    case E::kModRmImm:
-      return prefix + 2 + DisplacementBytes(ops[0]) + size;
-    case E::kModRmImm8:
-      return prefix + 3 + DisplacementBytes(ops[0]);
-    case E::kRegInOpcode:
-    case E::kSegInOpcode:
-      return 1;
-    case E::kRegInOpcodeImm:
-    case E::kAccImm:
-      return 1 + size;
-    case E::kAccDirect:
-      return prefix + 3;
-    case E::kImm8:
-    case E::kRel8:
-      return 2;
-    case E::kImm16:
-    case E::kRel16:
-      return 3;
-    case E::kFar:
-      return 5;
-  }
-  return 0;
+  return form == nullptr ? 0 : Encode(*form, operands, size.bytes, 0).length;
 }
 
 Machine Encode(const Form& form, const Operand* ops, int size, std::uint32_t here) {
   Machine machine;
   Writer w(machine);
-  const int count = OperandCount(form);
-  for (int i = 0; i < count; ++i) {
-    if (ops[i].type == OperandType::kMemory && ops[i].prefix != 0) {
-      w.Byte(ops[i].prefix);
-      break;
-    }
-  }
+  if (const int prefix = PrefixOf(ops, OperandCount(form)); prefix != 0) w.Byte(prefix);
   const int wide = form.sized && size == 2 ? (form.encoding == E::kRegInOpcodeImm ? 8 : 1) : 0;
   const int opcode = form.opcode + wide;
   switch (form.encoding) {

@@ -156,9 +156,10 @@ bool FindGroup(std::string_view mnemonic, Group& group);
 // group: the common size of two operands (mov, arithmetic, test, xchg; a
 // segment register makes a mov a word move), the size of the one operand
 // (unary, inc/dec, shifts), a word for push and pop, 0 for the groups whose
-// forms do not depend on it. A problem when the sizes disagree or none is known.
+// forms do not depend on it. A problem when the sizes disagree, none is
+// known, or push or pop is given a byte.
 struct OperationSize {
-  enum Problem : std::uint8_t { kNone, kMismatch, kUnknown };
+  enum Problem : std::uint8_t { kNone, kMismatch, kUnknown, kByteOperand };
   int bytes = 0;
   Problem problem = kNone;
 };
@@ -170,12 +171,9 @@ OperationSize SizeOfOperation(Group group, const Operand* operands, int count);
 const Form* FindForm(const Mnemonic& mnemonic, const Operand* operands, int count, int size);
 const Form* FindForm(std::string_view mnemonic, const Operand* operands, int count, int size);
 
-// Bytes the form takes with these operands.
-int FormSize(const Form& form, const Operand* operands, int size);
-
-// Bytes of the instruction: the size of its operation, then the first form
-// that takes the operands. 0 when the operands break the group's size rule
-// or no form takes them.
+// Bytes of the instruction, as encoded: the size of its operation, then the
+// first form that takes the operands. 0 when the operands break the group's
+// size rule or no form takes them.
 int InstructionBytes(const Mnemonic& mnemonic, const Operand* operands, int count);
 
 struct Machine {

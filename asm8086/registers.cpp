@@ -1,43 +1,29 @@
 #include "asm8086/registers.h"
 
+#include <algorithm>
 #include <array>
+
+#include "asm8086/constants.h"
 
 namespace asm8086 {
 namespace {
 
-struct NamedRegister {
-  char first;
-  char second;
-  Register reg;
-};
-
-constexpr std::array<NamedRegister, 20> kRegisters{{
-    {'A', 'X', {RegisterClass::kWord, 0}},    {'C', 'X', {RegisterClass::kWord, 1}},
-    {'D', 'X', {RegisterClass::kWord, 2}},    {'B', 'X', {RegisterClass::kWord, 3}},
-    {'S', 'P', {RegisterClass::kWord, 4}},    {'B', 'P', {RegisterClass::kWord, 5}},
-    {'S', 'I', {RegisterClass::kWord, 6}},    {'D', 'I', {RegisterClass::kWord, 7}},
-    {'A', 'L', {RegisterClass::kByte, 0}},    {'C', 'L', {RegisterClass::kByte, 1}},
-    {'D', 'L', {RegisterClass::kByte, 2}},    {'B', 'L', {RegisterClass::kByte, 3}},
-    {'A', 'H', {RegisterClass::kByte, 4}},    {'C', 'H', {RegisterClass::kByte, 5}},
-    {'D', 'H', {RegisterClass::kByte, 6}},    {'B', 'H', {RegisterClass::kByte, 7}},
-    {'E', 'S', {RegisterClass::kSegment, 0}}, {'C', 'S', {RegisterClass::kSegment, 1}},
-    {'S', 'S', {RegisterClass::kSegment, 2}}, {'D', 'S', {RegisterClass::kSegment, 3}},
-}};
+// The names of each class's registers (by RegisterClass), two letters a
+// register, in the order of their numbers.
+constexpr std::string_view kNames[] = {"ALCLDLBLAHCHDHBH", "AXCXDXBXSPBPSIDI", "ESCSSSDS"};
 
 constexpr std::array<std::string_view, 10> kLaterRegisters{"EAX", "ECX", "EDX", "EBX", "ESP",
                                                            "EBP", "ESI", "EDI", "FS",  "GS"};
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
 bool FindRegister(std::string_view name, Register& found) {
   if (name.size() != 2) return false;
-  const char first = Upper(name[0]);
-  const char second = Upper(name[1]);
-  for (const NamedRegister& entry : kRegisters) {
-    if (entry.first == first && entry.second == second) {
-      found = entry.reg;
+  const std::string upper = UpperCase(name);
+  for (int cls = 0; cls < 3; ++cls) {
+    for (std::size_t at = 0; at < kNames[cls].size(); at += 2) {
+      if (kNames[cls].substr(at, 2) != upper) continue;
+      found = {static_cast<RegisterClass>(cls), static_cast<int>(at / 2)};
       return true;
     }
   }
@@ -45,13 +31,8 @@ bool FindRegister(std::string_view name, Register& found) {
 }
 
 bool IsLaterProcessorRegister(std::string_view name) {
-  for (std::string_view later : kLaterRegisters) {
-    if (later.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size() && same; ++i) same = Upper(name[i]) == later[i];
-    if (same) return true;
-  }
-  return false;
+  const std::string upper = UpperCase(name);
+  return std::find(kLaterRegisters.begin(), kLaterRegisters.end(), upper) != kLaterRegisters.end();
 }
 
 }  // namespace asm8086

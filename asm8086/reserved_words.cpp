@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string>
+
+#include "asm8086/constants.h"
 
 namespace asm8086 {
 namespace {
@@ -16,12 +17,8 @@ constexpr std::string_view kReservedWords[] = {
 }  // namespace
 
 bool IsReservedWord(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
   return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords),
-                            std::string_view(key));
+                            std::string_view(UpperCase(name)));
 }
 
 }  // namespace asm8086

@@ -10,7 +10,6 @@ namespace {
 // Exit codes of a failed check, as Turbo Pascal gives them.
 constexpr Arg kExitRange = Imm("4CC9h", 0x4CC9);     // 201
 constexpr Arg kExitDivision = Imm("4CC8h", 0x4CC8);  // 200
-constexpr Arg kDosFunction = Imm("21h", 0x21);
 
 // Where a field of the bounds record at BX is.
 constexpr Arg kLowAtBX = Indirect("[BX]", true, false, false, 0);
@@ -30,11 +29,16 @@ struct CheckRoutines {
   Label text{"Check_Text"}, number{"Check_Number"}, line{"Check_Line"};
 };
 
+void PrintText(Emitter& out, CheckRoutines& r, std::string_view cell) {
+  out.Mov(DX, Offset("offset ", cell));
+  out.Jump(kCall, r.text);
+}
+
 // Check_Text: the "$"-ended text at DX through DOS.
 void WriteTextRoutine(Emitter& out, CheckRoutines& r) {
   out.StartProcedure(r.text, "Check_Text       proc  near");
-  out.Mov(AH, Imm("09h", 0x09));
-  out.Int(kDosFunction);
+  out.Mov(AH, kPrintString);
+  out.Int(kDosInterrupt);
   out.Instruction(kRet);
   out.Line("Check_Text       endp");
   out.EmptyLine();
@@ -84,21 +88,14 @@ void WriteNumberRoutine(Emitter& out, CheckRoutines& r) {
 void WriteLineRoutine(Emitter& out, CheckRoutines& r) {
   out.StartProcedure(r.line, "Check_Line       proc  near");
   out.Push(DX);
-  out.Mov(DX, Offset("offset ", "@CheckLine"));
-  out.Jump(kCall, r.text);
+  PrintText(out, r, "@CheckLine");
   out.Pop(AX);
   out.Xor(CX, CX);
   out.Jump(kCall, r.number);
-  out.Mov(DX, Offset("offset ", "@CheckClose"));
-  out.Jump(kCall, r.text);
+  PrintText(out, r, "@CheckClose");
   out.Instruction(kRet);
   out.Line("Check_Line       endp");
   out.EmptyLine();
-}
-
-void PrintText(Emitter& out, CheckRoutines& r, std::string_view cell) {
-  out.Mov(DX, Offset("offset ", cell));
-  out.Jump(kCall, r.text);
 }
 
 // The last text of a failed check, the end of the program with "exit",
@@ -107,7 +104,7 @@ void PrintAndExit(Emitter& out, CheckRoutines& r, std::string_view cell, const A
                   std::string_view end) {
   PrintText(out, r, cell);
   out.Mov(AX, exit);
-  out.Int(kDosFunction);
+  out.Int(kDosInterrupt);
   out.Line(end);
   out.EmptyLine();
 }

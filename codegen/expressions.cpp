@@ -36,11 +36,8 @@ void Record(Expression& e, TypeWord type) {
 
 void CompileNumber(CodeGenerator& g, Expression& e) {
   const std::string& digits = g.lexicon.numbers.Text(g.token.number);
-  std::int64_t value = 0;
-  for (char digit : digits) {
-    value = value * 10 + (digit - '0');
-    if (value > kMaxConstant) g.Fail(kOutOfLimits);
-  }
+  const std::int64_t value = DecimalValue(digits, kMaxConstant);
+  if (value < 0) g.Fail(kOutOfLimits);
   if (e.record.recording && value > 127) e.record.seen.large_constant = true;
   g.out.Mov(AX, Imm(digits, value));
   g.Next();
@@ -115,7 +112,7 @@ void CompileGetPix(CodeGenerator& g, Expression& e) {
   g.out.Pop(CX);
   g.out.Mov(AH, Imm("0Dh", 0x0D));
   g.out.Mov(BH, Imm(0));
-  g.out.Int(Imm("10h", 0x10));
+  g.out.Int(kVideoInterrupt);
   g.out.Mov(AH, Imm(0));  // the colour is the byte in AL
   g.Next();               // the ")" that closes the operand, not checked
   e.record = kNotRecording;
@@ -153,14 +150,21 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
   g.out.Div(BX);
 }
 
+// After a binary operator: the left value kept on the stack while "compile"
+// computes the right one, then popped into BX.
+void CompileRightSide(CodeGenerator& g, Expression& e,
+                      void (*compile)(CodeGenerator&, Expression&)) {
+  g.Next();
+  g.out.Push(AX);
+  compile(g, e);
+  g.out.Pop(BX);
+}
+
 void CompileTerm(CodeGenerator& g, Expression& e) {
   CompileOperand(g, e);
   while (true) {
     if (g.token.IsDelimiter(kTimes)) {
-      g.Next();
-      g.out.Push(AX);
-      CompileOperand(g, e);
-      g.out.Pop(BX);
+      CompileRightSide(g, e, CompileOperand);
       g.out.Mul(BX);
     } else if (g.token.IsDelimiter(kSlash)) {
       g.Next();
@@ -176,16 +180,10 @@ void CompileExpressionIn(CodeGenerator& g, Expression& e) {
   CompileTerm(g, e);
   while (true) {
     if (g.token.IsDelimiter(kPlus)) {
-      g.Next();
-      g.out.Push(AX);
-      CompileTerm(g, e);
-      g.out.Pop(BX);
+      CompileRightSide(g, e, CompileTerm);
       g.out.Add(AX, BX);
     } else if (g.token.IsDelimiter(kMinus)) {
-      g.Next();
-      g.out.Push(AX);
-      CompileTerm(g, e);
-      g.out.Pop(BX);
+      CompileRightSide(g, e, CompileTerm);
       g.out.Sub(BX, AX);
       g.out.Mov(AX, BX);
     } else {
@@ -221,10 +219,11 @@ TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record) {
   return e.record;
 }
 
-TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g) {
-  TypeRecord record = CompileExpression(g);
-  if (!g.token.IsDelimiter(kSemicolon)) g.Fail(kBadOperation);
-  return record;
+void CompileIndex(CodeGenerator& g) {
+  g.Next();
+  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
+  g.Next();
+  CompileExpression(g, kNotRecording);
 }
 
 void CompilePushedCoordinate(CodeGenerator& g) {

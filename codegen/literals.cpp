@@ -2,8 +2,10 @@
 // line, and as the value of an operand. Bytes that cannot stand between the
 // assembler's quotes on one line (NUL, CR, LF) are written as numbers, and an
 // apostrophe is doubled, so that the assembled bytes are the literal's own.
+#include <algorithm>
 #include <string>
 
+#include "asm8086/constants.h"
 #include "codegen/pass3.h"
 
 namespace tc {
@@ -35,11 +37,9 @@ std::string LiteralData(std::string_view text) {
 
 std::string LiteralValue(std::string_view text) {
   if (text.empty()) return "0";
-  bool plain = true;
-  for (char c : text) plain = plain && !NeedsNumber(c);
-  if (!plain) {
-    int value = 0;
-    for (char c : text) value = value * 256 + static_cast<unsigned char>(c);
+  if (std::any_of(text.begin(), text.end(), NeedsNumber)) {
+    std::int64_t value = 0;
+    asm8086::CharacterValue(text, value);  // the first byte high
     return std::to_string(value);
   }
   std::string quoted = "'";

@@ -95,8 +95,9 @@ inline constexpr TypeRecord kNotRecording{{}, false};
 // Compiles an expression, its value in AX; it goes on from "record" (a
 // fresh record by default) and returns the record as it leaves it.
 TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record = {});
-// The same, then the current token must be ";" (it stays current).
-TypeRecord CompileExpressionAndSemicolon(CodeGenerator& g);
+// With an array's name current: the "[" and the index after it, its operands
+// not recorded; the current token is then the one after the index.
+void CompileIndex(CodeGenerator& g);
 // Reads the token after "(" or ",", compiles a coordinate with no CHAR
 // operand, pushes it, and requires the "," after it.
 void CompilePushedCoordinate(CodeGenerator& g);
@@ -108,6 +109,12 @@ std::string LiteralData(std::string_view text);
 int ElementBytes(TypeWord type);
 // The element offset from an index in AX: (index - low) times the element size.
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes);
+
+// The interrupts the generated code calls: DOS's functions and the video
+// BIOS; and the DOS function that prints the "$"-ended text at DX.
+inline constexpr Arg kDosInterrupt = Imm("21h", 0x21);
+inline constexpr Arg kVideoInterrupt = Imm("10h", 0x10);
+inline constexpr Arg kPrintString = Imm("09h", 0x09);
 
 // The runtime cell of this name (support/runtime_cells.h), "after" it ("+3").
 constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
@@ -123,13 +130,5 @@ constexpr Arg Cell(std::string_view name, std::string_view after = {}) {
 // or the offset of a byte inside it ("after" is "+6": "offset @3+6").
 Arg LiteralCell(std::int64_t number);
 Arg LiteralOffset(std::int64_t number, std::string_view after = {});
-
-// The drawing routines, far procedures written ahead of the main procedure.
-inline constexpr Label kWritePixel{"WritePixel", 0, true};
-inline constexpr Label kFlood{"Flood", 0, true};
-inline constexpr Label kWriteCircle{"WriteCircle", 0, true};
-inline constexpr Label kWriteRectangle{"WriteRectangle", 0, true};
-inline constexpr Label kWritePrjamajaLine{"WritePrjamajaLine", 0, true};
-inline constexpr Label kWriteLine{"WriteLine", 0, true};
 
 }  // namespace tc

@@ -72,7 +72,7 @@ void WriteDataSegment(Emitter& out, const VariableTable& variables, const Lexico
     name += std::to_string(n);
     out.Data(name, "db", LiteralData(literals[n - 1]));
   }
-  WriteRuntimeCells(out, lexicon.flags.init_graph);
+  WriteRuntimeCells(out, lexicon.words_used.Has(kInitGraph));
   if (checked) WriteCheckData(out, variables);
   out.Line("DataSg        ends");
   out.Line(";------------------------------------------");
@@ -92,7 +92,7 @@ void WriteExitInstructions(CodeGenerator& g) {
   g.out.Line("EndPrg:           ");  // the label line keeps its trailing blanks
   g.end_program.offset = g.out.code_bytes();
   g.out.Mov(AX, Imm("4C00h", 0x4C00));
-  g.out.Int(Imm("21h", 0x21));
+  g.out.Int(kDosInterrupt);
   g.out.Instruction(kRet);
 }
 

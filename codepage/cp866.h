@@ -50,24 +50,13 @@ inline std::optional<std::uint8_t> FromUnicode(char32_t c) {
   return std::nullopt;
 }
 
-// Appends `c` encoded as UTF-8.
+// Appends `c` encoded as UTF-8: a lead byte, then "tail" bytes of six bits each.
 inline void AppendUtf8(std::string& text, char32_t c) {
+  constexpr std::uint8_t kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
   const auto u = static_cast<std::uint32_t>(c);
-  if (u < 0x80) {
-    text += static_cast<char>(u);
-  } else if (u < 0x800) {
-    text += static_cast<char>(0xC0 | (u >> 6));
-    text += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    text += static_cast<char>(0xE0 | (u >> 12));
-    text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (u >> 18));
-    text += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (u & 0x3F));
-  }
+  const int tail = u < 0x80 ? 0 : u < 0x800 ? 1 : u < 0x10000 ? 2 : 3;
+  text += static_cast<char>(kLead[tail] | (u >> (6 * tail)));
+  for (int i = tail - 1; i >= 0; --i) text += static_cast<char>(0x80 | ((u >> (6 * i)) & 0x3F));
 }
 
 // CP866 text as UTF-8; control characters (CR, LF, TAB, ...) stay as they are.

@@ -132,12 +132,8 @@ class DeclarationPass {
 
   std::int64_t ReadBound() {
     if (token_.token_class != kNumberClass) Fail(kNumberExpected);
-    const std::string& digits = lexicon_.numbers.Text(token_.number);
-    std::int64_t value = 0;
-    for (char digit : digits) {
-      value = value * 10 + (digit - '0');
-      if (value > kMaxBound) Fail(kOutOfLimits);
-    }
+    const std::int64_t value = DecimalValue(lexicon_.numbers.Text(token_.number), kMaxBound);
+    if (value < 0) Fail(kOutOfLimits);
     return value;
   }
 
@@ -194,41 +190,24 @@ std::int64_t StorageBytes(const VariableRecord& record) {
 }
 
 TypeWord TypeWordOf(std::int64_t keyword) {
-  switch (keyword) {
-    case kInteger:
-      return TypeWord::kInteger;
-    case kWord:
-      return TypeWord::kWord;
-    case kByte:
-      return TypeWord::kByte;
-    case kChar:
-      return TypeWord::kChar;
-    case kBoolean:
-      return TypeWord::kBoolean;
-    case kString:
-      return TypeWord::kString;
-    default:
-      return TypeWord::kNone;
+  constexpr std::pair<Keyword, TypeWord> kTypeWords[] = {
+      {kInteger, TypeWord::kInteger}, {kWord, TypeWord::kWord},       {kByte, TypeWord::kByte},
+      {kChar, TypeWord::kChar},       {kBoolean, TypeWord::kBoolean}, {kString, TypeWord::kString}};
+  for (const auto& [word, type] : kTypeWords) {
+    if (keyword == word) return type;
   }
+  return TypeWord::kNone;
 }
 
 int TypeSize(TypeWord type) {
-  switch (type) {
-    case TypeWord::kInteger:
-    case TypeWord::kWord:
-      return 2;
-    case TypeWord::kString:
-      return 256;
-    case TypeWord::kNone:
-      return 0;
-    default:
-      return 1;
-  }
+  if (type == TypeWord::kNone) return 0;
+  if (type == TypeWord::kString) return 256;
+  return IsWordSized(type) ? 2 : 1;
 }
 
 std::int64_t DataSegmentBytes(const VariableTable& table, const Lexicon& lexicon, bool checked) {
   std::int64_t bytes =
-      CellBytes(kTextCells) + (lexicon.flags.init_graph ? CellBytes(kGraphicsCells) : 0);
+      CellBytes(kTextCells) + (lexicon.words_used.Has(kInitGraph) ? CellBytes(kGraphicsCells) : 0);
   if (checked) bytes += CellBytes(kCheckCells);
   for (const VariableRecord& record : table.records) {
     bytes += StorageBytes(record);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "declarations/token_reader.h"
@@ -19,6 +20,15 @@ enum class TypeWord : std::uint8_t { kNone, kInteger, kWord, kByte, kChar, kBool
 TypeWord TypeWordOf(std::int64_t keyword);
 // Bytes of one value of a type word (a STRING's 256 characters, without its "$").
 int TypeSize(TypeWord type);
+// The value of a number's digits, or -1 when it is above "max".
+inline std::int64_t DecimalValue(std::string_view digits, std::int64_t max) {
+  std::int64_t value = 0;
+  for (char digit : digits) {
+    value = value * 10 + (digit - '0');
+    if (value > max) return -1;
+  }
+  return value;
+}
 // Whether values of the type are 16-bit words (INTEGER and WORD).
 inline bool IsWordSized(TypeWord type) {
   return type == TypeWord::kInteger || type == TypeWord::kWord;

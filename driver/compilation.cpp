@@ -13,13 +13,8 @@
 namespace tc {
 namespace {
 
-const std::string kListingFile = "Error.lst";
-const std::string kTokenFile = "Exit.txt";
-const std::string kOutputFile = "ExitAsm.asm";
-const std::string* const kFixedFiles[] = {&kListingFile, &kTokenFile, &kOutputFile};
-// Written beside them when asked for (--map).
-const std::string kMapFile = "ExitAsm.map";
 constexpr std::size_t kMaxFileName = 255;
+enum FileIndex { kListing, kTokens, kOutput, kMap };
 
 // The three fixed files of one run. Nothing is written into them while the
 // passes run: each is written whole as a new version and takes its name when
@@ -29,73 +24,68 @@ constexpr std::size_t kMaxFileName = 255;
 // of this run's output, or empty when the run ends without one.
 class FixedFiles {
  public:
-  FixedFiles(Workspace& workspace, bool map) : workspace_(workspace), map_(map) {}
+  FixedFiles(Workspace& workspace, bool map) : workspace_(workspace), count_(map ? 4 : 3) {}
 
   // Checks, before anything is asked, that each name can take a new file.
   void CheckNames() const {
-    for (const std::string* name : kFixedFiles) workspace_.CheckReplaceable(*name);
-    if (map_) workspace_.CheckReplaceable(kMapFile);
+    for (int i = 0; i < count_; ++i) workspace_.CheckReplaceable(Name(i));
   }
 
   // Whether one of the files is the source itself; that one is then kept.
   bool HoldsSource(const InputFile& source) {
-    for (const std::string* name : kFixedFiles) {
-      if (workspace_.IsFileAt(source, *name)) kept_ = name;
+    for (int i = 0; i < count_; ++i) {
+      if (workspace_.IsFileAt(source, Name(i))) kept_ = i;
     }
-    if (map_ && workspace_.IsFileAt(source, kMapFile)) kept_ = &kMapFile;
-    return kept_ != nullptr;
+    return kept_ >= 0;
   }
 
   void SetMap(std::string text) { map_text_ = std::move(text); }
 
   OutputFile StartOutput() {
     output_started_ = true;
-    return workspace_.Create(kOutputFile);
+    return workspace_.Create(Name(kOutput));
   }
 
   // The files as a run with exit code 0 or 1 leaves them: Error.lst empty,
   // Exit.txt the tokens of pass 1 as far as it got, ExitAsm.asm what pass 3
   // wrote (empty when pass 3 did not start).
   void Finish(std::string_view tokens) {
-    Replace(kListingFile, {});
-    Replace(kTokenFile, tokens);
+    Replace(kListing, {});
+    Replace(kTokens, tokens);
     if (output_started_) {
-      workspace_.Commit(kOutputFile);
+      workspace_.Commit(Name(kOutput));
     } else {
-      Replace(kOutputFile, {});
+      Replace(kOutput, {});
     }
-    if (map_) Replace(kMapFile, map_text_);
+    if (count_ > kMap) Replace(kMap, map_text_);
   }
 
   // After a failed file operation: the part pass 3 wrote is dropped and each
   // file is left empty where the directory still allows it. An ExitAsm.asm
-  // that cannot be emptied is removed, so that no earlier, complete one is
-  // taken for this run's.
+  // or a map that cannot be emptied is removed, so that no earlier, complete
+  // one is taken for this run's.
   void Abandon() noexcept {
-    workspace_.Discard(kOutputFile);
-    for (const std::string* name : kFixedFiles) Empty(*name);
-    if (map_) Empty(kMapFile);
-  }
-
- private:
-  void Replace(const std::string& name, std::string_view bytes) {
-    if (&name != kept_) workspace_.Replace(name, bytes);
-  }
-
-  // Leaves a file empty after a failure; the output or the map, which
-  // could be taken for this run's, is removed when it cannot be emptied.
-  void Empty(const std::string& name) noexcept {
-    if (&name == kept_) return;
-    try {
-      workspace_.Replace(name, {});
-    } catch (const IoError&) {
-      if (&name == &kOutputFile || &name == &kMapFile) workspace_.Remove(name);
+    workspace_.Discard(Name(kOutput));
+    for (int i = 0; i < count_; ++i) {
+      if (i == kept_) continue;
+      try {
+        workspace_.Replace(Name(i), {});
+      } catch (const IoError&) {
+        if (i >= kOutput) workspace_.Remove(Name(i));
+      }
     }
   }
 
+ private:
+  static std::string Name(int i) { return std::string(kRunFiles[i]); }
+
+  void Replace(int i, std::string_view bytes) {
+    if (i != kept_) workspace_.Replace(Name(i), bytes);
+  }
+
   Workspace& workspace_;
-  const bool map_;
-  const std::string* kept_ = nullptr;
+  const int count_;  // the map is the last
+  int kept_ = -1;
   bool output_started_ = false;
   std::string map_text_;
 };

@@ -3,6 +3,8 @@
 // independent compilation.
 #pragma once
 
+#include <string_view>
+
 #include "codegen/line_marks.h"
 #include "driver/diagnostic_place.h"
 #include "support/files.h"
@@ -12,6 +14,11 @@ namespace tc {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitDiagnostic = 1;
 inline constexpr int kExitIoError = 2;
+
+// The files a run writes in its directory: the three fixed files, then the
+// map when asked for (--map).
+inline constexpr std::string_view kRunFiles[] = {"Error.lst", "Exit.txt", "ExitAsm.asm",
+                                                 "ExitAsm.map"};
 
 // What a caller may ask of a compilation beyond its files.
 struct CompilerOptions {

@@ -34,9 +34,7 @@ TokenPlace PlaceOf(std::string_view source, std::uint64_t offset) {
 TokenPlace TokenAt(std::string_view source, const TokenSpans::Span& span) {
   TokenPlace place = PlaceOf(source, span.begin);
   const auto begin = static_cast<std::size_t>(std::min<std::uint64_t>(span.begin, source.size()));
-  const auto length = static_cast<std::size_t>(
-      std::min<std::uint64_t>(span.end - span.begin, source.size() - begin));
-  std::string_view text = source.substr(begin, length);
+  std::string_view text = source.substr(begin, static_cast<std::size_t>(span.end - span.begin));
   place.text = std::string(text.substr(0, text.find_first_of("\r\n")));
   return place;
 }

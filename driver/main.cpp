@@ -5,9 +5,10 @@
 // is touched.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "driver/compilation.h"
 #include "support/disk_files.h"
@@ -72,11 +73,6 @@ void PrintUsage(std::FILE* to) {
 
 constexpr int kUsageExit = 2;
 
-bool IsHelp(const char* argument) {
-  return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
-}
-bool IsVersion(const char* argument) { return std::strcmp(argument, "--version") == 0; }
-
 // Whether "name" may be replaced by the place file: absent, a regular file or
 // a symbolic link (replaced itself; its target is untouched), never a
 // directory, a device or a pipe. A name that cannot be looked at is left to
@@ -89,11 +85,9 @@ bool IsReplaceable(const char* name) {
   }
 }
 
-bool IsFixedFile(const char* name) {
-  for (const char* fixed : {"Error.lst", "Exit.txt", "ExitAsm.asm", "ExitAsm.map"}) {
-    if (std::strcmp(name, fixed) == 0) return true;
-  }
-  return false;
+bool IsRunFile(const char* name) {
+  return std::find(std::begin(tc::kRunFiles), std::end(tc::kRunFiles), name) !=
+         std::end(tc::kRunFiles);
 }
 
 // What the command line asks of the compilation.
@@ -113,27 +107,30 @@ int Refuse(const char* argument) {
 // The exit code when the arguments decide the run alone, or -1 to compile
 // as "arguments" says.
 int HandleArguments(int argc, char** argv, Arguments& arguments) {
-  if (argc == 2 && IsHelp(argv[1])) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  const bool help = first == "--help" || first == "-h";
+  if ((help || first == "--version") && argc > 2) return Refuse(argv[2]);
+  if (help) {
     PrintUsage(stdout);
     return tc::kExitSuccess;
   }
-  if (argc == 2 && IsVersion(argv[1])) {
+  if (first == "--version") {
     std::printf("%s %s\n", kProgram, kVersion);
     return tc::kExitSuccess;
   }
-  if (argc > 2 && (IsHelp(argv[1]) || IsVersion(argv[1]))) return Refuse(argv[2]);
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--checked") == 0 && !arguments.checked) {
+    const std::string_view argument = argv[i];
+    if (argument == "--checked" && !arguments.checked) {
       arguments.checked = true;
-    } else if (std::strcmp(argv[i], "--map") == 0 && !arguments.map) {
+    } else if (argument == "--map" && !arguments.map) {
       arguments.map = true;
-    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && i + 1 == argc) {
+    } else if (argument == "--diagnostic-json" && i + 1 == argc) {
       std::fprintf(stderr, "%s: --diagnostic-json needs the name of the file to write\n", kProgram);
       PrintUsage(stderr);
       return kUsageExit;
-    } else if (std::strcmp(argv[i], "--diagnostic-json") == 0 && arguments.place_file == nullptr) {
+    } else if (argument == "--diagnostic-json" && arguments.place_file == nullptr) {
       const char* name = argv[++i];
-      if (name[0] == '\0' || IsFixedFile(name) || !IsReplaceable(name)) {
+      if (name[0] == '\0' || IsRunFile(name) || !IsReplaceable(name)) {
         std::fprintf(stderr, "%s: --diagnostic-json cannot write \"%s\"\n", kProgram, name);
         return kUsageExit;
       }
@@ -150,16 +147,6 @@ bool IsSameFile(const char* a, const std::string& b) {
   struct stat second;
   return !b.empty() && stat(a, &first) == 0 && stat(b.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// Replaces "name" with "text" at once: written beside it, then renamed.
-bool WriteWhole(const char* name, const std::string& text) {
-  try {
-    tc::ReplaceFile(name, text.data(), text.size());
-    return true;
-  } catch (const tc::IoError&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -183,7 +170,10 @@ int main(int argc, char** argv) {
                  place_file);
     return tc::kExitIoError;
   }
-  if (!WriteWhole(place_file, tc::DiagnosticPlaceJson(place, code))) {
+  try {
+    const std::string json = tc::DiagnosticPlaceJson(place, code);
+    tc::ReplaceFile(place_file, json.data(), json.size());  // written beside it, then renamed
+  } catch (const tc::IoError&) {
     std::fprintf(stderr, "%s: I/O error: cannot write \"%s\"\n", kProgram, place_file);
     return tc::kExitIoError;
   }

@@ -3,14 +3,16 @@
 //   node build.mjs --wasm DIR --out DIR
 //
 // index.html, style.css, playground.js (the page and the editor, bundled
-// with the examples, the guide's tables of diagnostics and of failed checks
-// and docs/hints.json, each read from where it is kept),
+// with the examples, the guide's tables of diagnostics and of failed checks,
+// the compiler's reserved words and docs/hints.json, each read from where it
+// is kept),
 // wasm/ (the compiler and assembler modules from the WebAssembly build) and
 // js-dos/ (the emulator, copied from its npm package, with its notice).
 import esbuild from "esbuild";
 import fs from "node:fs";
 import path from "node:path";
 import { checkTableOf } from "./src/checks.mjs";
+import { wordsOfTable } from "./src/words.mjs";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const root = path.resolve(here, "..");
@@ -51,6 +53,10 @@ function diagnosticMeanings() {
 // meanings: the guide's table of failed checks (see src/checks.mjs).
 const checkTable = () => checkTableOf(fs.readFileSync(path.join(root, "docs/LANGUAGE.md"), "utf8"));
 
+// The reserved words and how the editor shows them, from the compiler's
+// table (see src/words.mjs).
+const words = () => wordsOfTable(fs.readFileSync(path.join(root, "scanner/reserved_words.inc"), "utf8"));
+
 // An import of "virtual:NAME" gives the JSON of what load() returns.
 function virtualJson(name, load) {
   const filter = new RegExp(`^virtual:${name}$`);
@@ -73,7 +79,7 @@ await esbuild.build({
   target: ["chrome110", "firefox115"],
   outfile: path.join(out, "playground.js"),
   plugins: [virtualJson("examples", examples), virtualJson("diagnostics", diagnosticMeanings),
-            virtualJson("checks", checkTable)],
+            virtualJson("checks", checkTable), virtualJson("words", words)],
   logLevel: "warning",
 });
 for (const name of ["index.html", "style.css"]) fs.copyFileSync(path.join(here, name), path.join(out, name));

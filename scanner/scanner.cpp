@@ -83,7 +83,7 @@ class Scanner {
   std::uint64_t offset() const { return Offset(source_.cursor()); }
 
   void Run() {
-    lexicon_.flags = FeatureFlags{};
+    lexicon_.words_used = KeywordSet{};
     lexicon_.lines.changes.clear();
     while (HasCharacter(0)) {
       if (looked_ahead_ && !HasCharacter(1)) {
@@ -190,20 +190,11 @@ class Scanner {
     if (run_length_ > kMaxIdentifier) ReportError(kLongIdentifier, line_);
     if (int keyword = FindKeyword(word); keyword != 0) {
       WriteToken(kWordClass, keyword);
-      NoteFeature(keyword);
+      lexicon_.words_used.Add(static_cast<Keyword>(keyword));
     } else {
       WriteToken(kIdentifierClass, Enter(lexicon_.identifiers, word));
     }
     looked_ahead_ = true;
-  }
-
-  void NoteFeature(int keyword) {
-    FeatureFlags& flags = lexicon_.flags;
-    if (keyword == kInitGraph) flags.init_graph = true;
-    if (keyword == kCircle) flags.circle = true;
-    if (keyword == kLine) flags.line = true;
-    if (keyword == kRectangle) flags.rectangle = true;
-    if (keyword == kSmallFlood) flags.small_flood = true;
   }
 
   void ScanDelimiter() {

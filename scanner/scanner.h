@@ -1,32 +1,24 @@
 // Pass 1: turns the source text into the token file and the three lists, and
-// notes which graphics words occur.
+// notes which reserved words occur.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "scanner/token_lines.h"
+#include "scanner/vocabulary.h"
 #include "support/files.h"
 #include "support/text_list.h"
 
 namespace tc {
-
-// Which graphics words occur anywhere in the program text.
-struct FeatureFlags {
-  bool init_graph = false;
-  bool circle = false;
-  bool line = false;
-  bool rectangle = false;
-  bool small_flood = false;
-};
 
 // What pass 1 leaves for the later passes.
 struct Lexicon {
   TextList identifiers{true};
   TextList numbers;
   TextList literals;
-  FeatureFlags flags;
-  TokenLines lines;  // the source line of each token
+  KeywordSet words_used;  // the reserved words that occur as tokens
+  TokenLines lines;       // the source line of each token
 };
 
 // Where two neighbouring tokens lie in the source, asked for by the place of

@@ -5,13 +5,14 @@
 namespace tc {
 namespace {
 
+#define RESERVED_WORD(name, text, ...) text,
+#define STATEMENT_WORD(name, text, ...) text,
 constexpr std::array<std::string_view, kKeywordCount + 1> kKeywords = {
-    "",           "BEGIN",      "END",    "IF",      "THEN",   "ELSE",   "VAR",
-    "INTEGER",    "ARRAY",      "BYTE",   "WORD",    "TYPE",   "STRING", "CHAR",
-    "BOOLEAN",    "OF",         "CONST",  "PROGRAM", "FOR",    "TO",     "DOWNTO",
-    "DO",         "STEP",       "WRITE",  "WRITELN", "READ",   "READLN", "CLRSCR",
-    "INITGRAPH",  "CLOSEGRAPH", "PUTPIX", "GETPIX",  "CIRCLE", "LINE",   "RECTANGLE",
-    "SMALLFLOOD", "WRITEXY",    "ANYKEY"};
+    "",
+#include "scanner/reserved_words.inc"
+};
+#undef RESERVED_WORD
+#undef STATEMENT_WORD
 
 constexpr std::array<std::string_view, kDelimiterCount + 1> kDelimiters = {
     "",  ",", ".", ";", ":",  "=",  "+",  "-",  "*", "/", "(", ")",

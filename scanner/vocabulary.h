@@ -1,8 +1,11 @@
 // The vocabulary of the language as the compiler numbers it: 37 reserved
-// words and 23 delimiters, and the class letters of the token file.
+// words (kept in scanner/reserved_words.inc) and 23 delimiters, and the
+// class letters of the token file.
 #pragma once
 
 #include <string_view>
+
+#include "support/enum_set.h"
 
 namespace tc {
 
@@ -15,15 +18,17 @@ inline constexpr char kWordClass = 'S';
 inline constexpr char kDelimiterClass = 'R';
 inline constexpr char kEndOfFileClass = 26;
 
-// clang-format off
-// Reserved words by number.
+// Reserved words by number, from the table of reserved words; 0 is none.
+#define RESERVED_WORD(name, ...) k##name,
+#define STATEMENT_WORD(name, ...) k##name,
 enum Keyword : int {
-  kBegin = 1, kEnd, kIf, kThen, kElse, kVar, kInteger, kArray, kByte, kWord, kType, kString,
-  kChar, kBoolean, kOf, kConst, kProgram, kFor, kTo, kDownto, kDo, kStep, kWrite, kWriteln,
-  kRead, kReadln, kClrScr, kInitGraph, kCloseGraph, kPutPix, kGetPix, kCircle, kLine,
-  kRectangle, kSmallFlood, kWriteXY, kAnyKey
+  kNoKeyword,
+#include "scanner/reserved_words.inc"
 };
+#undef RESERVED_WORD
+#undef STATEMENT_WORD
 
+// clang-format off
 // Delimiters by number.
 enum Delimiter : int {
   kComma = 1, kPeriod, kSemicolon, kColon, kEqual, kPlus, kMinus, kTimes, kSlash, kOpenParen,
@@ -32,8 +37,18 @@ enum Delimiter : int {
 };
 // clang-format on
 
-inline constexpr int kKeywordCount = 37;
+#define RESERVED_WORD(...) +1
+#define STATEMENT_WORD(...) +1
+inline constexpr int kKeywordCount = 0
+#include "scanner/reserved_words.inc"
+    ;
+#undef RESERVED_WORD
+#undef STATEMENT_WORD
 inline constexpr int kDelimiterCount = 23;
+
+// A set of reserved words, such as those that occur in a program.
+using KeywordSet = EnumSet<Keyword>;
+static_assert(kKeywordCount < 64, "a KeywordSet holds 64 words");
 
 // The reserved word of a number 1..37, in upper case.
 std::string_view KeywordText(int number);

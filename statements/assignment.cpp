@@ -12,13 +12,16 @@ struct Assignment {
   const VariableRecord* source_array = nullptr;  // a string source that is an element
 };
 
+// The operand of "v", or of its element at BX once the element's offset is
+// popped into BX.
+const Arg& PoppedOperand(CodeGenerator& g, const VariableRecord& v, bool element) {
+  if (!element) return g.Variable(v);
+  g.out.Pop(BX);
+  return g.ElementAtBX(v);
+}
+
 void WriteStore(CodeGenerator& g, const Assignment& a, const Arg& reg) {
-  if (a.element) {
-    g.out.Pop(BX);
-    g.out.Mov(g.ElementAtBX(*a.target), reg);
-  } else {
-    g.out.Mov(g.Variable(*a.target), reg);
-  }
+  g.out.Mov(PoppedOperand(g, *a.target, a.element), reg);
   g.out.EmptyLine();
 }
 
@@ -26,8 +29,7 @@ void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
   if (g.token.token_class == kLiteralClass) {
     g.out.Lea(SI, LiteralCell(g.token.number));
   } else if (a.source_array != nullptr) {
-    g.out.Pop(BX);
-    g.out.Lea(SI, g.ElementAtBX(*a.source_array));
+    g.out.Lea(SI, PoppedOperand(g, *a.source_array, true));
     g.out.EmptyLine();
   } else {
     // Only a string ends in the "$" that stops the copy.
@@ -41,13 +43,8 @@ void WriteStringSourceAddress(CodeGenerator& g, const Assignment& a) {
 void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
   Label copy{label::kLiteralToPer, g.NextLabel(LabelFamily::kStringCopy)};
   WriteStringSourceAddress(g, a);
-  if (a.element) {
-    g.out.Pop(BX);
-    g.out.Lea(DI, g.ElementAtBX(*a.target));
-    g.out.EmptyLine();
-  } else {
-    g.out.Lea(DI, g.Variable(*a.target));
-  }
+  g.out.Lea(DI, PoppedOperand(g, *a.target, a.element));
+  if (a.element) g.out.EmptyLine();
   g.out.Place(copy);
   g.out.Mov(AL, kAtSI);
   g.out.Mov(kAtDI, AL);
@@ -83,20 +80,11 @@ void StoreAssignment(CodeGenerator& g, const Assignment& a, const OperandTypes& 
   }
 }
 
-// Compiles the "[" and the index of an element, its operands not recorded;
-// the current token is then the one after the index.
-void CompileIndexExpression(CodeGenerator& g) {
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
-  g.Next();
-  CompileExpression(g, kNotRecording);
-}
-
 void CompileStringSource(CodeGenerator& g, Assignment& a) {
   if (g.token.token_class == kIdentifierClass) {
     const VariableRecord& source = g.LookUpVariable();
     if (source.is_array) {
-      CompileIndexExpression(g);
+      CompileIndex(g);
       if (source.type != TypeWord::kString) {
         g.out.Sub(AX, g.LowBound(source));
         g.out.Inc(AX);
@@ -116,12 +104,14 @@ void CompileSimpleTarget(CodeGenerator& g, Assignment& a) {
   if (!g.token.IsDelimiter(kAssign)) g.Fail(kNoAssignSign);
   g.Next();
   if (a.target->type == TypeWord::kString) return CompileStringSource(g, a);
-  StoreAssignment(g, a, CompileExpressionAndSemicolon(g).seen);
+  const OperandTypes seen = CompileExpression(g).seen;
+  if (!g.token.IsDelimiter(kSemicolon)) g.Fail(kBadOperation);  // it stays current
+  StoreAssignment(g, a, seen);
 }
 
 void CompileElementTarget(CodeGenerator& g, Assignment& a) {
   a.element = true;
-  CompileIndexExpression(g);
+  CompileIndex(g);
   EmitElementOffset(g, *a.target, ElementBytes(a.target->type));
   g.out.Push(AX);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);

@@ -16,7 +16,7 @@ constexpr int kMaxBlockDepth = 1000;
 Ending CompileWordStatement(CodeGenerator& g) {
   const StatementRow* row = FindStatement(g.token.number);
   if (row == nullptr) g.Fail(kNoStatement);
-  if (row->needs_graphics && !g.lexicon.flags.init_graph) g.Fail(kNoGraphicsInit);
+  if (row->needs_graphics && !g.lexicon.words_used.Has(kInitGraph)) g.Fail(kNoGraphicsInit);
   return row->compile(g);
 }
 
@@ -90,7 +90,7 @@ std::uint32_t GenerateAssembly(const Lexicon& lexicon, VariableTable& variables,
   CodeGenerator generator(lexicon, variables, out);
   generator.checked = options.checked;
   generator.out.CollectLineMarks(options.line_marks);
-  WriteOutputHead(generator, RoutinesOf(lexicon.flags));
+  WriteOutputHead(generator, RoutinesOf(lexicon.words_used));
   CompileBody(generator, std::move(tokens));
   WriteOutputTail(generator);
   return generator.out.code_bytes();

@@ -1,10 +1,20 @@
 // The drawing statements: arguments are computed and pushed in source
 // order, popped into the registers that the drawing routines take, and the
 // routine is called.
+#include <initializer_list>
+
 #include "statements/statements.h"
 
 namespace tc {
 namespace {
+
+// The drawing routines, far procedures written ahead of the main procedure.
+constexpr Label kWritePixel{"WritePixel", 0, true};
+constexpr Label kFlood{"Flood", 0, true};
+constexpr Label kWriteCircle{"WriteCircle", 0, true};
+constexpr Label kWriteRectangle{"WriteRectangle", 0, true};
+constexpr Label kWritePrjamajaLine{"WritePrjamajaLine", 0, true};
+constexpr Label kWriteLine{"WriteLine", 0, true};
 
 // "(" coordinates "," colour ")": the colour stays in AL.
 void CompileArguments(CodeGenerator& g, int coordinates) {
@@ -17,17 +27,12 @@ void CompileArguments(CodeGenerator& g, int coordinates) {
   if (colour.integer || colour.character) g.Fail(kTypeMismatch);
 }
 
-Ending EndDrawing(CodeGenerator& g) {
-  g.Next();
-  return Ending::kConsumed;
-}
-
-Ending CompilePoint(CodeGenerator& g, const Label& routine) {
-  CompileArguments(g, 2);
-  g.out.Pop(DX);
-  g.out.Pop(CX);
+// A routine called with the coordinates popped into "registers", last first.
+Ending CompileCall(CodeGenerator& g, const Label& routine, std::initializer_list<Arg> registers) {
+  CompileArguments(g, static_cast<int>(registers.size()));
+  for (const Arg& reg : registers) g.out.Pop(reg);
   g.out.Jump(kCall, routine);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 // The arguments of LINE and RECTANGLE: the colour kept in @cv, the four
@@ -37,32 +42,22 @@ LabelNumber CompileLineEnds(CodeGenerator& g) {
   CompileArguments(g, 4);
   LabelNumber n = g.NextLabel(LabelFamily::kLineDrawing);
   g.out.Mov(Cell("@cv"), AL);
-  g.out.Pop(AX);
-  g.out.Pop(BX);
-  g.out.Pop(CX);
-  g.out.Pop(DX);
+  for (const Arg& reg : {AX, BX, CX, DX}) g.out.Pop(reg);
   return n;
 }
 
 }  // namespace
 
-Ending CompilePutPix(CodeGenerator& g) { return CompilePoint(g, kWritePixel); }
+Ending CompilePutPix(CodeGenerator& g) { return CompileCall(g, kWritePixel, {DX, CX}); }
 
-Ending CompileSmallFlood(CodeGenerator& g) { return CompilePoint(g, kFlood); }
+Ending CompileSmallFlood(CodeGenerator& g) { return CompileCall(g, kFlood, {DX, CX}); }
 
-Ending CompileCircle(CodeGenerator& g) {
-  CompileArguments(g, 3);
-  g.out.Pop(BX);
-  g.out.Pop(CX);
-  g.out.Pop(DX);
-  g.out.Jump(kCall, kWriteCircle);
-  return EndDrawing(g);
-}
+Ending CompileCircle(CodeGenerator& g) { return CompileCall(g, kWriteCircle, {BX, CX, DX}); }
 
 Ending CompileRectangle(CodeGenerator& g) {
   CompileLineEnds(g);
   g.out.Jump(kCall, kWriteRectangle);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 Ending CompileLine(CodeGenerator& g) {
@@ -81,7 +76,7 @@ Ending CompileLine(CodeGenerator& g) {
   g.out.Place(not_horizontal);
   g.out.Jump(kCall, kWriteLine);
   g.out.Place(end);
-  return EndDrawing(g);
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc

@@ -1,5 +1,7 @@
 // IF and FOR: their blocks are compiled statement by statement through the
 // dispatcher, so both nest to any depth the block limit allows.
+#include <utility>
+
 #include "statements/statements.h"
 
 namespace tc {
@@ -7,23 +9,13 @@ namespace {
 
 // The conditional jump of a comparison delimiter; null for another token.
 const Op* ComparisonJump(const Token& t) {
-  if (t.token_class != kDelimiterClass) return nullptr;
-  switch (t.number) {
-    case kEqual:
-      return &kJe;
-    case kGreater:
-      return &kJg;
-    case kLess:
-      return &kJl;
-    case kGreaterEqual:
-      return &kJge;
-    case kLessEqual:
-      return &kJle;
-    case kNotEqual:
-      return &kJne;
-    default:
-      return nullptr;
+  const std::pair<Delimiter, const Op*> kJumps[] = {{kEqual, &kJe},      {kGreater, &kJg},
+                                                    {kLess, &kJl},       {kGreaterEqual, &kJge},
+                                                    {kLessEqual, &kJle}, {kNotEqual, &kJne}};
+  for (const auto& [delimiter, jump] : kJumps) {
+    if (t.IsDelimiter(delimiter)) return jump;
   }
+  return nullptr;
 }
 
 // The two sides of the comparison share one record: a byte side compares bytes.

@@ -11,7 +11,6 @@ namespace {
 constexpr int kNumberKeys = 6;
 constexpr int kStringKeys = 255;
 
-constexpr Arg kDosFunction = Imm("21h", 0x21);
 constexpr Arg kKeyFunction = Imm("0ch", 0x0C);
 constexpr Arg kFactor10 = Cell("@Factor10");
 constexpr Arg kSmesh = Cell("@Smesh");
@@ -19,19 +18,12 @@ constexpr Arg kMinus = Imm("'-'", '-');
 
 // The labels of one READ.
 struct InputLabels {
-  explicit InputLabels(LabelNumber n)
-      : input_symbol{label::kInputSymbol, n},
-        end_input{label::kEndInput, n},
-        end_read{label::kEndRead, n},
-        metka_read{label::kMetkaRead, n},
-        neg_read{label::kNegRead, n},
-        not_minus{label::kNotMinus, n},
-        keep_key{label::kKeepKey, n},
-        rub_out{label::kRubOut, n},
-        refuse{label::kRefuse, n},
-        show_edit{label::kShowEdit, n} {}
-  Label input_symbol, end_input, end_read, metka_read, neg_read, not_minus, keep_key, rub_out,
-      refuse, show_edit;
+  explicit InputLabels(LabelNumber number) : n(number) {}
+  const LabelNumber n;
+  Label input_symbol{label::kInputSymbol, n}, end_input{label::kEndInput, n},
+      end_read{label::kEndRead, n}, metka_read{label::kMetkaRead, n}, neg_read{label::kNegRead, n},
+      not_minus{label::kNotMinus, n}, keep_key{label::kKeepKey, n}, rub_out{label::kRubOut, n},
+      refuse{label::kRefuse, n}, show_edit{label::kShowEdit, n};
 };
 
 struct ReadTarget {
@@ -93,8 +85,8 @@ void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   }
   g.out.Mov(Cell("@WriteSymb", "+4"), Imm("' '", ' '));
   g.out.Mov(Cell("@WriteSymb", "+5"), kBackspace);
-  g.out.Mov(AH, Imm("09h", 0x09));
-  g.out.Int(kDosFunction);
+  g.out.Mov(AH, kPrintString);
+  g.out.Int(kDosInterrupt);
   g.out.Mov(AH, kKeyFunction);
   g.out.Jump(kJmp, l.input_symbol);
 }
@@ -104,7 +96,7 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   g.out.Xor(BX, BX);
   g.out.Place(l.input_symbol);
   g.out.Mov(AL, Imm("01h", 0x01));
-  g.out.Int(kDosFunction);
+  g.out.Int(kDosInterrupt);
   g.out.Cmp(AL, Imm(13));
   g.out.Jump(kJe, t.is_string ? l.end_read : l.end_input);
   g.out.Cmp(AL, Imm(8));
@@ -179,10 +171,7 @@ ReadTarget CompileTarget(CodeGenerator& g) {
   t.digits = !t.is_string && t.variable->type != TypeWord::kChar;
   t.refuses = t.digits || t.is_string;
   if (!t.element) return t;
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
-  g.Next();
-  CompileExpression(g, kNotRecording);
+  CompileIndex(g);
   EmitElementOffset(g, *t.variable, ElementBytes(t.variable->type));
   g.out.Mov(kSmesh, AX);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
@@ -208,16 +197,15 @@ Ending CompileRead(CodeGenerator& g) {
     g.out.Mov(kAtDI, AL);
   }
   if (readln) {
-    g.out.Mov(AH, Imm("09h", 0x09));
+    g.out.Mov(AH, kPrintString);
     g.out.Mov(DX, Offset("offset ", "@probel"));
-    g.out.Int(kDosFunction);
+    g.out.Int(kDosInterrupt);
   }
   g.Next();
   if (g.token.token_class == kDelimiterClass && !g.token.IsDelimiter(kCloseParen)) {
     g.Fail(kNoCloseParen);
   }
-  g.Next();
-  return Ending::kConsumed;
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc

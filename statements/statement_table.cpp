@@ -1,5 +1,7 @@
 #include "statements/statement_table.h"
 
+#include <array>
+
 namespace tc {
 namespace {
 
@@ -8,43 +10,46 @@ using R = Routine;
 
 }  // namespace
 
-// clang-format off
-const StatementRow kStatementTable[] = {
-    {kIf,         CompileIf,         false, nullptr,                   {}, {F::kIf, F::kCoolJmp}},
-    {kFor,        CompileFor,        false, nullptr,                   {}, {F::kFor, F::kCoolJmp}},
-    {kWrite,      CompileWrite,      false, nullptr,                   {}, {F::kNumberOutput}},
-    {kWriteln,    CompileWrite,      false, nullptr,                   {}, {F::kNumberOutput}},
-    {kWriteXY,    CompileWrite,      false, nullptr,                   {}, {F::kNumberOutput}},
-    {kRead,       CompileRead,       false, nullptr,                   {}, {F::kInput}},
-    {kReadln,     CompileRead,       false, nullptr,                   {}, {F::kInput}},
-    {kClrScr,     CompileClrScr,     false, nullptr,                   {}, {}},
-    {kAnyKey,     CompileAnyKey,     false, nullptr,                   {}, {}},
-    {kInitGraph,  CompileInitGraph,  false, &FeatureFlags::init_graph, {R::kWritePixel}, {}},
-    {kCloseGraph, CompileCloseGraph, true,  nullptr,                   {}, {}},
-    {kPutPix,     CompilePutPix,     true,  nullptr,                   {R::kWritePixel}, {}},
-    {kSmallFlood, CompileSmallFlood, true,  &FeatureFlags::small_flood,
-     {R::kPushInFlood, R::kFillInFlood, R::kFlood}, {}},
-    {kCircle,     CompileCircle,     true,  &FeatureFlags::circle,
-     {R::kDeltaForCircle, R::kWriteCircle}, {}},
-    {kLine,       CompileLine,       true,  &FeatureFlags::line,
-     {R::kWritePrjamajaLine, R::kWriteLine}, {F::kLineDrawing}},
-    {kRectangle,  CompileRectangle,  true,  &FeatureFlags::rectangle,
-     {R::kWritePrjamajaLine, R::kWriteRectangle}, {F::kLineDrawing}},
+#define ROW_SET(...) \
+  { __VA_ARGS__ }
+#define RESERVED_WORD(...)
+#define STATEMENT_WORD(name, text, group, compile, needs_graphics, routines, families) \
+  {k##name, compile, needs_graphics, Routines ROW_SET routines, LabelFamilies ROW_SET families},
+const StatementRow kStatementTable[kStatementCount] = {
+#include "scanner/reserved_words.inc"
 };
-// clang-format on
+#undef RESERVED_WORD
+#undef STATEMENT_WORD
+#undef ROW_SET
+
+namespace {
+
+// The place in the table of each reserved word's row, plus one; 0 for a word
+// that starts no statement.
+constexpr std::array<unsigned char, kKeywordCount + 1> kRowOfWord = [] {
+  std::array<unsigned char, kKeywordCount + 1> rows{};
+  unsigned char place = 0;
+#define RESERVED_WORD(...)
+#define STATEMENT_WORD(name, ...) rows[k##name] = ++place;
+#include "scanner/reserved_words.inc"
+#undef RESERVED_WORD
+#undef STATEMENT_WORD
+  return rows;
+}();
+
+}  // namespace
 
 const StatementRow* FindStatement(std::int64_t word) {
-  for (const StatementRow& row : kStatementTable) {
-    if (row.word == word) return &row;
-  }
-  return nullptr;
+  if (word < 1 || word > kKeywordCount) return nullptr;
+  const unsigned char place = kRowOfWord[static_cast<std::size_t>(word)];
+  return place == 0 ? nullptr : &kStatementTable[place - 1];
 }
 
-Routines RoutinesOf(const FeatureFlags& flags) {
+Routines RoutinesOf(KeywordSet words_used) {
   Routines routines;
-  if (!flags.init_graph) return routines;
+  if (!words_used.Has(kInitGraph)) return routines;
   for (const StatementRow& row : kStatementTable) {
-    if (row.occurs != nullptr && flags.*row.occurs) routines |= row.routines;
+    if (words_used.Has(row.word)) routines |= row.routines;
   }
   return routines;
 }

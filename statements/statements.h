@@ -19,6 +19,13 @@ Ending DispatchStatement(CodeGenerator& g, Ending before);
 // The statements of a "{" ... "}" block (IF and FOR), the "{" current.
 Ending CompileBlock(CodeGenerator& g);
 
+// The end of a statement whose last token is current: the token after it,
+// its separator, becomes current and is taken.
+inline Ending EndAtNextToken(CodeGenerator& g) {
+  g.Next();
+  return Ending::kConsumed;
+}
+
 // The generators; the current token is the statement's first.
 Ending CompileAssignment(CodeGenerator& g);
 Ending CompileIf(CodeGenerator& g);

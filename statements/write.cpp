@@ -11,12 +11,17 @@ namespace tc {
 namespace {
 
 constexpr Arg kWriteSymb = Cell("@WriteSymb");
-constexpr Arg kDosFunction = Imm("21h", 0x21);
-constexpr Arg kPrintString = Imm("09h", 0x09);
 
 void EmitPrint(CodeGenerator& g) {
-  g.out.Int(kDosFunction);
+  g.out.Int(kDosInterrupt);
   g.out.Sub(AX, AX);
+}
+
+// Prints the "$"-ended text at "text".
+void EmitPrintText(CodeGenerator& g, const Arg& text) {
+  g.out.Mov(AH, kPrintString);
+  g.out.Mov(DX, text);
+  EmitPrint(g);
 }
 
 // A "$" inside a literal, which function 09h would take for the literal's
@@ -24,18 +29,20 @@ void EmitPrint(CodeGenerator& g) {
 void EmitDollar(CodeGenerator& g) {
   g.out.Mov(AH, Imm("02h", 0x02));
   g.out.Mov(DL, Imm("'$'", '$'));
-  g.out.Int(kDosFunction);
+  g.out.Int(kDosInterrupt);
 }
 
 // The literal's data line holds its bytes one for one, then "$". A literal
-// with a "$" of its own is printed in pieces: each run of other bytes by
-// function 09h from where the run starts in that line ("offset @3+6"), so
-// the print stops at the next "$", and each "$" by EmitDollar.
-void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
-  const std::int64_t number = g.token.number;
+// is printed in pieces: each run of bytes other than "$" by function 09h
+// from where the run starts in that line ("offset @3+6"), so the print
+// stops at the next "$", and each "$" of its own by EmitDollar. A literal
+// without one (or an empty one) is a single run.
+void WriteLiteralItem(CodeGenerator& g) {
+  const std::string& text = g.lexicon.literals.Text(g.token.number);
+  g.out.EmptyLine();
   std::size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == '$') {
+  do {
+    if (at < text.size() && text[at] == '$') {
       EmitDollar(g);
       ++at;
       continue;
@@ -43,34 +50,20 @@ void WriteLiteralPieces(CodeGenerator& g, std::string_view text) {
     g.out.Mov(AH, kPrintString);
     std::string after;
     if (at != 0) after.append("+").append(std::to_string(at));
-    g.out.Mov(DX, LiteralOffset(number, after));
-    g.out.Int(kDosFunction);
+    g.out.Mov(DX, LiteralOffset(g.token.number, after));
+    g.out.Int(kDosInterrupt);
     at = std::min(text.find('$', at), text.size());
-  }
+  } while (at < text.size());
   g.out.Sub(AX, AX);
-}
-
-void WriteLiteralItem(CodeGenerator& g) {
-  const std::string& text = g.lexicon.literals.Text(g.token.number);
-  g.out.EmptyLine();
-  if (text.find('$') != std::string::npos) return WriteLiteralPieces(g, text);
-  g.out.Mov(AH, kPrintString);
-  g.out.Mov(DX, LiteralOffset(g.token.number));
-  EmitPrint(g);
 }
 
 void WriteStringItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.EmptyLine();
-  g.out.Mov(AH, kPrintString);
-  g.out.Mov(DX, Offset("offset ", v.asm_name));
-  EmitPrint(g);
+  EmitPrintText(g, Offset("offset ", v.asm_name));
 }
 
 void WriteStringElementItem(CodeGenerator& g, const VariableRecord& array) {
-  g.Next();
-  if (!g.token.IsDelimiter(kOpenBracket)) g.Fail(kNoOpenBracket);
-  g.Next();
-  CompileExpression(g, kNotRecording);
+  CompileIndex(g);
   EmitElementOffset(g, array, 257);
   if (!g.token.IsDelimiter(kCloseBracket)) g.Fail(kNoCloseBracket);
   g.out.Lea(SI, g.Variable(array));
@@ -88,9 +81,7 @@ void WriteCharacterItem(CodeGenerator& g, const VariableRecord& v) {
   g.out.Mov(AL, g.Variable(v));
   g.out.Add(DI, Imm(5));
   g.out.Mov(kAtDI, AL);
-  g.out.Mov(AH, kPrintString);
-  g.out.Mov(DX, DI);
-  EmitPrint(g);
+  EmitPrintText(g, DI);
 }
 
 // A number item: the expression's value in decimal, with "-" when negative.
@@ -142,30 +133,22 @@ void WriteNumberItem(CodeGenerator& g) {
 // Compiles one item; returns whether the current token is already the one
 // after it (a number item's expression has read it).
 bool WriteItem(CodeGenerator& g) {
-  const Token& t = g.token;
-  if (t.token_class == kLiteralClass) {
+  const VariableRecord* v = g.token.token_class == kIdentifierClass ? &g.LookUpVariable() : nullptr;
+  if (g.token.token_class == kLiteralClass) {
     WriteLiteralItem(g);
-    return false;
+  } else if (v != nullptr && v->Is(TypeWord::kString)) {
+    WriteStringItem(g, *v);
+  } else if (v != nullptr && v->is_array && v->type == TypeWord::kString) {
+    WriteStringElementItem(g, *v);
+  } else if (v != nullptr && v->Is(TypeWord::kChar)) {
+    WriteCharacterItem(g, *v);
+  } else {
+    // Everything else starts an expression: numbers, INTEGER, WORD, BYTE and
+    // BOOLEAN variables, elements, "(" and GETPIX.
+    WriteNumberItem(g);
+    return true;
   }
-  if (t.token_class == kIdentifierClass) {
-    const VariableRecord& v = g.LookUpVariable();
-    if (v.Is(TypeWord::kString)) {
-      WriteStringItem(g, v);
-      return false;
-    }
-    if (v.is_array && v.type == TypeWord::kString) {
-      WriteStringElementItem(g, v);
-      return false;
-    }
-    if (v.Is(TypeWord::kChar)) {
-      WriteCharacterItem(g, v);
-      return false;
-    }
-  }
-  // Everything else starts an expression: numbers, INTEGER, WORD, BYTE and
-  // BOOLEAN variables, elements, "(" and GETPIX.
-  WriteNumberItem(g);
-  return true;
+  return false;
 }
 
 void CompileCursorPosition(CodeGenerator& g) {
@@ -177,7 +160,7 @@ void CompileCursorPosition(CodeGenerator& g) {
   g.out.Pop(BX);
   g.out.Mov(DL, BL);
   g.out.Mov(BH, Imm(0));
-  g.out.Int(Imm("10h", 0x10));
+  g.out.Int(kVideoInterrupt);
 }
 
 }  // namespace
@@ -198,14 +181,8 @@ Ending CompileWrite(CodeGenerator& g) {
     }
     if (after.IsDelimiter(kCloseParen) || after.IsWord(kEnd)) break;
   }
-  if (writeln && g.token.IsDelimiter(kCloseParen)) {
-    g.out.Mov(AH, kPrintString);
-    g.out.Mov(DX, Offset("offset ", "@probel"));
-    g.out.Int(kDosFunction);
-    g.out.Sub(AX, AX);
-  }
-  g.Next();
-  return Ending::kConsumed;
+  if (writeln && g.token.IsDelimiter(kCloseParen)) EmitPrintText(g, Offset("offset ", "@probel"));
+  return EndAtNextToken(g);
 }
 
 }  // namespace tc

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -20,6 +21,13 @@ namespace {
 
 [[noreturn]] void FailFile(const std::string& what, const std::string& name) {
   throw IoError{what + " \"" + name + "\": " + std::strerror(errno)};
+}
+
+// Reports the errno of a failed background write, if there was one.
+void CheckWritten(int error, const std::string& name) {
+  if (error == 0) return;
+  errno = error;
+  FailFile("cannot write", name);
 }
 
 }  // namespace
@@ -97,18 +105,11 @@ class BackgroundWriter {
 
 OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
   // The buffer here is the only one: each flush is one write to the file.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  std::setvbuf(file, nullptr, _IONBF, 0);
   AllocateBuffer();
 }
 
 OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
-
-void OutputFile::AllocateBuffer() {
-  // A file starts with a small buffer, written out and filled again while
-  // the file is small: the pages of a large buffer cost more to touch than
-  // the extra writes. A string grows by appending anyway.
-  AllocateBuffer(kFirstBufferSize);
-}
 
 void OutputFile::AllocateBuffer(std::size_t capacity) {
   capacity_ = capacity;
@@ -135,13 +136,9 @@ void OutputFile::MakeRoom() {
 
 // The buffered bytes of a file go to the background writer.
 void OutputFile::HandOver() {
-  if (writer_ == nullptr) writer_ = std::make_unique<BackgroundWriter>(file_);
+  if (writer_ == nullptr) writer_ = std::make_unique<BackgroundWriter>(file_.get());
   auto size = static_cast<std::size_t>(next_ - buffer_.get());
-  int error = writer_->HandOver(buffer_, size);
-  if (error != 0) {
-    errno = error;
-    FailFile("cannot write", name_);
-  }
+  CheckWritten(writer_->HandOver(buffer_, size), name_);
   if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
   written_ += size;
   next_ = buffer_.get();
@@ -159,78 +156,27 @@ void OutputFile::WriteLong(std::string_view bytes) {
   if (memory_ != nullptr) {
     memory_->append(bytes);
   } else if (file_ != nullptr &&
-             std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+             std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
     FailFile("cannot write", name_);
   }
   written_ += bytes.size();
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-  if (this != &other) {
-    writer_.reset();
-    if (file_ != nullptr) std::fclose(file_);
-    buffer_ = std::move(other.buffer_);
-    capacity_ = std::exchange(other.capacity_, 0);
-    next_ = std::exchange(other.next_, nullptr);
-    end_ = std::exchange(other.end_, nullptr);
-    file_ = std::exchange(other.file_, nullptr);
-    memory_ = std::exchange(other.memory_, nullptr);
-    name_ = std::move(other.name_);
-    written_ = std::exchange(other.written_, 0);
-    writer_ = std::move(other.writer_);
-  }
-  return *this;
-}
-
-OutputFile::~OutputFile() {
-  writer_.reset();  // its thread may still be writing to the file
-  if (file_ != nullptr) std::fclose(file_);
-}
+OutputFile::OutputFile(OutputFile&& other) noexcept = default;
+OutputFile::~OutputFile() = default;
 
 char* PutDecimal(char* into, long long value) {
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
-  if (value < 0) *into++ = '-';
-  int count = 1;
-  for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
-  // Digits from the right, two at a time.
-  static constexpr char kPairs[] =
-      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
-      "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
-      "888990919293949596979899";
-  char* end = into + count;
-  char* digit = end;
-  while (magnitude >= 100) {
-    auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
-    magnitude /= 100;
-    *--digit = kPairs[pair + 1];
-    *--digit = kPairs[pair];
-  }
-  if (magnitude >= 10) {
-    auto pair = static_cast<std::size_t>(magnitude) * 2;
-    *--digit = kPairs[pair + 1];
-    *--digit = kPairs[pair];
-  } else {
-    *--digit = static_cast<char>('0' + magnitude);
-  }
-  return end;
+  return std::to_chars(into, into + kMaxDecimal, value).ptr;
 }
 
 void OutputFile::Flush() {
   if (buffer_ == nullptr) return;
-  if (writer_ != nullptr) {
-    if (int error = writer_->Wait(); error != 0) {
-      errno = error;
-      FailFile("cannot write", name_);
-    }
-  }
+  if (writer_ != nullptr) CheckWritten(writer_->Wait(), name_);
   std::size_t size = static_cast<std::size_t>(next_ - buffer_.get());
   if (memory_ != nullptr) {
     memory_->append(buffer_.get(), size);
   } else if (file_ != nullptr && size != 0) {
-    if (std::fwrite(buffer_.get(), 1, size, file_) != size) FailFile("cannot write", name_);
+    if (std::fwrite(buffer_.get(), 1, size, file_.get()) != size) FailFile("cannot write", name_);
   }
   written_ += size;
   next_ = buffer_.get();
@@ -239,10 +185,7 @@ void OutputFile::Flush() {
 void OutputFile::Close() {
   Flush();
   writer_.reset();
-  if (file_ != nullptr) {
-    std::FILE* file = std::exchange(file_, nullptr);
-    if (std::fclose(file) != 0) FailFile("cannot write", name_);
-  }
+  if (file_ != nullptr && std::fclose(file_.release()) != 0) FailFile("cannot write", name_);
   memory_ = nullptr;
 }
 
@@ -267,7 +210,7 @@ InputFile::InputFile(std::FILE* file, std::string name, FileIdentity identity, s
       identity_(identity),
       capacity_(std::min(capacity, kChunk)),
       chunk_(new char[capacity_ + 1]) {
-  std::setvbuf(file_, nullptr, _IONBF, 0);  // the chunk is the only buffer
+  std::setvbuf(file, nullptr, _IONBF, 0);  // the chunk is the only buffer
 }
 
 InputFile::InputFile(std::string_view memory, std::size_t piece, std::string name)
@@ -279,28 +222,6 @@ InputFile::InputFile(std::string_view memory, std::size_t piece, std::string nam
       // it again, instead of pages of its own.
       capacity_(std::min(kChunk, memory.size())),
       chunk_(new char[capacity_ + 1]) {}
-
-InputFile::InputFile(InputFile&& other) noexcept { *this = std::move(other); }
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-  if (this != &other) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = std::exchange(other.file_, nullptr);
-    name_ = std::move(other.name_);
-    identity_ = std::exchange(other.identity_, std::nullopt);
-    memory_ = std::exchange(other.memory_, std::string_view());
-    piece_ = other.piece_;
-    capacity_ = other.capacity_;
-    chunk_ = std::move(other.chunk_);
-    cursor_ = std::exchange(other.cursor_, kEmpty);
-    limit_ = std::exchange(other.limit_, kEmpty);
-  }
-  return *this;
-}
-
-InputFile::~InputFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
 
 bool InputFile::ReadMore() {
   if (chunk_ == nullptr) return false;
@@ -321,13 +242,13 @@ std::size_t InputFile::Fill(char* into, std::size_t room) {
     memory_.remove_prefix(got);
     return got;
   }
-  std::size_t got = std::fread(into, 1, room, file_);
-  if (got == 0 && std::ferror(file_)) FailFile("cannot read", name_);
+  std::size_t got = std::fread(into, 1, room, file_.get());
+  if (got == 0 && std::ferror(file_.get())) FailFile("cannot read", name_);
   return got;
 }
 
 void InputFile::Close() {
-  if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+  file_.reset();
   memory_ = std::string_view();
   chunk_.reset();
   cursor_ = limit_ = kEmpty;
@@ -404,7 +325,7 @@ std::optional<InputFile> Workspace::Open(const std::string& name) {
     auto found = files_.find(name);
     if (found == files_.end()) return std::nullopt;
     std::string_view bytes(found->second);
-    return InputFile(bytes, piece_ == 0 ? InputFile::kChunk : piece_, name);
+    return InputFile(bytes, piece_, name);
   }
   if (name.empty()) return std::nullopt;
   // Opened without blocking, so that a named pipe nobody writes to cannot
@@ -432,27 +353,16 @@ bool Workspace::IsFileAt(const InputFile& file, const std::string& name) const {
   return file.identity() && IdentityOfEntry(name, at_name) && *file.identity() == at_name;
 }
 
-InputFile Workspace::Read(std::string_view bytes) const {
-  return InputFile(bytes, piece_ == 0 ? InputFile::kChunk : piece_);
-}
+InputFile Workspace::Read(std::string_view bytes) const { return InputFile(bytes, piece_); }
 
-namespace {
-
-// Whether standard output is a terminal that shows UTF-8: the character set of
-// the locale the environment names. The compiler's own locale stays "C".
-bool StandardOutputIsUtf8Terminal() { return isatty(fileno(stdout)) && cp866::LocaleIsUtf8(); }
-
-}  // namespace
-
-StandardConsole::StandardConsole() : utf8_terminal_(StandardOutputIsUtf8Terminal()) {}
+// A terminal shows UTF-8 when the locale the environment names has that
+// character set; the compiler's own locale stays "C".
+StandardConsole::StandardConsole()
+    : utf8_terminal_(isatty(fileno(stdout)) && cp866::LocaleIsUtf8()) {}
 
 void StandardConsole::Write(std::string_view bytes) {
-  if (utf8_terminal_) {
-    std::string shown = cp866::ToUtf8(bytes);
-    std::fwrite(shown.data(), 1, shown.size(), stdout);
-    return;
-  }
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  const std::string shown = utf8_terminal_ ? cp866::ToUtf8(bytes) : std::string(bytes);
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
 }
 
 void StandardConsole::WriteError(std::string_view text) {

@@ -34,15 +34,17 @@ inline char* PutNumber(char* into, long long value) {
 
 class BackgroundWriter;
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
 class OutputFile {
  public:
   OutputFile() = default;
   OutputFile(std::FILE* file, std::string name);
   explicit OutputFile(std::string* memory);
   OutputFile(OutputFile&& other) noexcept;
-  OutputFile& operator=(OutputFile&& other) noexcept;
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
   void Write(std::string_view bytes) {
@@ -90,23 +92,26 @@ class OutputFile {
   }
 
  private:
-  void AllocateBuffer();
-  void AllocateBuffer(std::size_t capacity);
+  void AllocateBuffer(std::size_t capacity = kFirstBufferSize);
   void MakeRoom();
   void HandOver();
   void WriteLong(std::string_view bytes);
+  // A file starts with a small buffer, written out and filled again while
+  // the file is small: the pages of a large buffer cost more to touch than
+  // the extra writes. A string grows by appending anyway.
   static constexpr std::size_t kFirstBufferSize = 1 << 16;
   static constexpr std::size_t kFileBufferSize = 1 << 20;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   char* next_ = nullptr;
   char* end_ = nullptr;
-  std::FILE* file_ = nullptr;
+  FilePointer file_;
   std::string* memory_ = nullptr;
   std::string name_;
   std::uint64_t written_ = 0;  // bytes handed on to the file or the string
   // Writes full buffers of a large file while the next one fills; started
-  // with the first full buffer, so a small file never starts it.
+  // with the first full buffer, so a small file never starts it. Last: it
+  // stops before the file closes.
   std::unique_ptr<BackgroundWriter> writer_;
 };
 
@@ -128,11 +133,6 @@ class InputFile {
   // let tests put the ends of the buffer anywhere); "name" is the name of the
   // in-memory file they are, if any.
   explicit InputFile(std::string_view memory, std::size_t piece = kChunk, std::string name = {});
-  InputFile(InputFile&& other) noexcept;
-  InputFile& operator=(InputFile&& other) noexcept;
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  ~InputFile();
 
   const char* cursor() const { return cursor_; }
   const char* limit() const { return limit_; }
@@ -152,7 +152,7 @@ class InputFile {
   static constexpr char kEmpty[1] = {kSentinel};
   std::size_t Fill(char* into, std::size_t room);
 
-  std::FILE* file_ = nullptr;
+  FilePointer file_;
   std::string name_;
   std::optional<FileIdentity> identity_;
   std::string_view memory_;  // what an in-memory input has not handed out yet
@@ -198,13 +198,12 @@ class Workspace {
   // workspace's pieces.
   InputFile Read(std::string_view bytes) const;
 
-  bool in_memory() const { return in_memory_; }
   // The files of an in-memory workspace, by name.
   std::map<std::string, std::string>& files() { return files_; }
 
  private:
   explicit Workspace(bool in_memory, std::size_t piece = 0)
-      : in_memory_(in_memory), piece_(piece) {}
+      : in_memory_(in_memory), piece_(piece == 0 ? InputFile::kChunk : piece) {}
   bool in_memory_;
   std::size_t piece_;
   std::map<std::string, std::string> files_;

@@ -11,10 +11,8 @@ namespace tc {
 
 #if defined(COMPILER_DOS_WIDTHS)
 using Counter = std::int16_t;
-inline constexpr const char* kBuildName = "dos";
 #else
 using Counter = std::int32_t;
-inline constexpr const char* kBuildName = "console";
 #endif
 
 using LineNumber = Counter;   // the source line a diagnostic shows

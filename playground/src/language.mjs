@@ -2,18 +2,14 @@
 // (statements, types, structure), comments, literals and numbers.
 import { StreamLanguage } from "@codemirror/language";
 
-export const KEYWORDS = [
-  "BEGIN", "END", "IF", "THEN", "ELSE", "VAR", "INTEGER", "ARRAY", "BYTE", "WORD", "TYPE",
-  "STRING", "CHAR", "BOOLEAN", "OF", "CONST", "PROGRAM", "FOR", "TO", "DOWNTO", "DO", "STEP",
-  "WRITE", "WRITELN", "READ", "READLN", "CLRSCR", "INITGRAPH", "CLOSEGRAPH", "PUTPIX", "GETPIX",
-  "CIRCLE", "LINE", "RECTANGLE", "SMALLFLOOD", "WRITEXY", "ANYKEY",
-];
-const TYPES = new Set(["INTEGER", "BYTE", "WORD", "STRING", "CHAR", "BOOLEAN", "ARRAY"]);
-const STATEMENTS = new Set([
-  "WRITE", "WRITELN", "READ", "READLN", "CLRSCR", "INITGRAPH", "CLOSEGRAPH", "PUTPIX", "GETPIX",
-  "CIRCLE", "LINE", "RECTANGLE", "SMALLFLOOD", "WRITEXY", "ANYKEY",
-]);
-const WORDS = new Set(KEYWORDS);
+import WORDS from "virtual:words";
+
+// The compiler's reserved words in the order of their numbers, and the
+// groups the editor colours apart (bundled from the compiler's table).
+export const KEYWORDS = WORDS.reserved;
+const TYPES = new Set(WORDS.types);
+const STATEMENTS = new Set(WORDS.routines);
+const RESERVED = new Set(KEYWORDS);
 
 export const teachingLanguage = StreamLanguage.define({
   name: "teaching-pascal",
@@ -46,7 +42,7 @@ export const teachingLanguage = StreamLanguage.define({
       const upper = word[0].toUpperCase();
       if (TYPES.has(upper)) return "typeName";
       if (STATEMENTS.has(upper)) return "builtin";
-      if (WORDS.has(upper)) return "keyword";
+      if (RESERVED.has(upper)) return "keyword";
       return "variableName";
     }
     stream.next();

@@ -12,7 +12,7 @@ import { describeDiagnostic, parseDiagnostic, parsePlace } from "./messages.mjs"
 import { checkFailureOnScreen } from "./checks.mjs";
 import CHECK_TABLE from "virtual:checks";
 import { advise, prepareSource, typedOffset } from "./hints.mjs";
-import { teachingLanguage } from "./language.mjs";
+import { KEYWORDS, teachingLanguage } from "./language.mjs";
 import { DosRun } from "./runner.mjs";
 import { VirtualRows } from "./virtual-rows.mjs";
 import { tokensBySourceLine } from "./tokens.mjs";
@@ -184,7 +184,7 @@ function showResults(result, text) {
   assemblyLines = result ? splitLines(decodeCp866(result.assembly)) : [];
   if (assemblyLines.length === 1 && assemblyLines[0] === "") assemblyLines = [];
   assemblyView.setCount(assemblyLines.length);
-  state.tokenLines = result ? tokensBySourceLine(result.tokens, text) : [];
+  state.tokenLines = result ? tokensBySourceLine(result.tokens, text, KEYWORDS) : [];
   tokenView.setCount(state.tokenLines.length);
   $("tokens-bytes").textContent = result ? decodeCp866(result.tokens) : "";
   $("console-text").textContent = result

@@ -4,7 +4,6 @@
 // numbers and string literals by the source's own spelling, found by
 // numbering their first appearances in the text the way the scanner
 // numbers its lists.
-import { KEYWORDS } from "./language.mjs";
 
 // The compiler's delimiter table, numbered from 1.
 const DELIMITERS = [",", ".", ";", ":", "=", "+", "-", "*", "/", "(", ")", "[", "]", ">", "<",
@@ -14,7 +13,7 @@ const LINE_END = 22;
 
 // The three lists of the source text: identifiers (compared in upper case,
 // spelt as first written), number constants and literals (compared exactly).
-function sourceLists(text) {
+function sourceLists(text, reservedWords) {
   const lists = { I: [], C: [], L: [] };
   const seen = { I: new Set(), C: new Set(), L: new Set() };
   const add = (kind, value, key = value) => {
@@ -22,7 +21,7 @@ function sourceLists(text) {
     seen[kind].add(key);
     lists[kind].push(value);
   };
-  const keywords = new Set(KEYWORDS);
+  const keywords = new Set(reservedWords);
   const isLetter = (c) => /[A-Za-z]/.test(c);
   let i = 0;
   while (i < text.length) {
@@ -55,9 +54,10 @@ function sourceLists(text) {
 
 // The records of "tokens" (the bytes of Exit.txt) by source line:
 // [{ line, records: [{ record, kind, text }] }], one entry per line from 1
-// to the last line that has records or a line end.
-export function tokensBySourceLine(tokens, sourceText) {
-  const lists = sourceLists(sourceText);
+// to the last line that has records or a line end. "reservedWords" are the
+// compiler's, in the order of their numbers.
+export function tokensBySourceLine(tokens, sourceText, reservedWords) {
+  const lists = sourceLists(sourceText, reservedWords);
   const raw = new TextDecoder("latin1").decode(tokens);
   const lines = [{ line: 1, records: [] }];
   for (const [record, letter, digits] of raw.matchAll(/([A-Z])([0-9]+)/g)) {
@@ -68,7 +68,7 @@ export function tokensBySourceLine(tokens, sourceText) {
       continue;
     }
     let text;
-    if (letter === "S") text = KEYWORDS[code - 1];
+    if (letter === "S") text = reservedWords[code - 1];
     else if (letter === "R") text = DELIMITERS[code - 1];
     else text = lists[letter]?.[code - 1];
     lines[lines.length - 1].records.push({ record, kind: CLASS_NAMES[letter] ?? letter, text: text ?? `#${code}` });

@@ -2,7 +2,8 @@
 // puppeteer-core): it loads cleanly and offline, compiles every example to
 // the native compiler's bytes, shows a diagnostic at its line, runs programs
 // again and again to dosrun's pictures and screens, passes typed keys (and
-// Russian ones) to READLN, keeps the student's work, and fits the screen.
+// Russian ones) to READLN, keeps the student's work, fits the screen, and
+// colours the compiler's reserved words as its table groups them.
 //
 //   SITE_DIR=... NATIVE_DIR=... node --test playground/test/browser.test.mjs
 // PLAYGROUND_SCREENSHOT=FILE also saves the page with the running picture.
@@ -16,6 +17,7 @@ import path from "node:path";
 import puppeteer from "puppeteer-core";
 import { serve } from "../serve.mjs";
 import { decodeCp866 } from "../src/cp866.mjs";
+import { wordsOfTable } from "../src/words.mjs";
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 const siteDir = path.resolve(process.env.SITE_DIR ?? path.join(root, "build-wasm/site"));
@@ -970,6 +972,37 @@ test("the token tab shows each source line's records with their text, and the ra
   await page.click("#tokens-raw");
   const raw = await page.$eval("#tokens-bytes", (e) => e.textContent);
   assert.equal(raw, compileNatively(Buffer.from(source.replace(/\n/g, "\r\n"))).tokens.toString("latin1"));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("the editor colours each reserved word of the compiler's table by its group, in any letter case", async () => {
+  const { page, problems } = await openPage();
+  const { reserved, types, routines } = wordsOfTable(fs.readFileSync(path.join(root, "scanner/reserved_words.inc"), "utf8"));
+  const lines = ["student", ...reserved, ...reserved.map((w) => w.toLowerCase())];
+  await setProgram(page, lines.join("\n"));
+  // Each line is one word: the colour of its highlighted span, or of the line.
+  const colours = await page.evaluate(async (count) => {
+    const editor = window.playground.editor;
+    const shown = [];
+    for (let line = 1; line <= count; line++) {
+      const { from } = editor.state.doc.line(line);
+      editor.scrollDOM.scrollTop = editor.lineBlockAt(from).top;  // drawn only near the view
+      for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
+      const { node } = editor.domAtPos(from + 1);
+      const element = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
+      shown.push(getComputedStyle(element).color);
+    }
+    return shown;
+  }, lines.length);
+  const plain = colours[0];
+  const groupOf = (word) => (types.includes(word) ? "type" : routines.includes(word) ? "routine" : "structure");
+  const seen = { type: new Set(), routine: new Set(), structure: new Set() };
+  lines.slice(1).forEach((word, i) => seen[groupOf(word.toUpperCase())].add(colours[i + 1]));
+  assert.deepEqual([...seen.routine], [plain], "built-in routines look like names");
+  assert.equal(seen.type.size, 1, "one colour for type names");
+  assert.equal(seen.structure.size, 1, "one colour for the other words");
+  assert.equal(new Set([plain, ...seen.type, ...seen.structure]).size, 3);
   assert.deepEqual(problems, []);
   await page.close();
 });

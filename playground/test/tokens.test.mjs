@@ -14,10 +14,12 @@ import path from "node:path";
 import { Compiler, instantiate } from "../src/toolchain.mjs";
 import { decodeCp866 } from "../src/cp866.mjs";
 import { tokensBySourceLine } from "../src/tokens.mjs";
+import { wordsOfTable } from "../src/words.mjs";
 
 const require = createRequire(import.meta.url);
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 const wasmDir = path.resolve(process.env.WASM_DIR ?? path.join(root, "build-wasm/playground/wasm"));
+const { reserved } = wordsOfTable(fs.readFileSync(path.join(root, "scanner/reserved_words.inc"), "utf8"));
 
 function sources() {
   const list = [];
@@ -46,7 +48,7 @@ test("every identifier and number of the token table is named by its own line's 
     const lines = text.toUpperCase().split("\r");
     const outside = text.replace(/\/\*[\s\S]*?(\*\/|$)/g, "").replace(/"[^"]*("|$)/g, "");
     if (outside.split("\r").length !== lines.length) continue;
-    for (const { line, records } of tokensBySourceLine(result.tokens, text)) {
+    for (const { line, records } of tokensBySourceLine(result.tokens, text, reserved)) {
       for (const { record, kind, text: shown } of records) {
         assert.doesNotMatch(shown, /^#\d+$/, `${label}: ${record} on line ${line} has no text`);
         if (kind !== "identifier" && kind !== "number") continue;
@@ -67,7 +69,7 @@ test("names follow the scanner's lists: one identifier in any case, numbers and 
   const bytes = Uint8Array.from(Buffer.from(source, "latin1"));
   const result = new Compiler(module).compile({ name: "source.pas", source: bytes });
   assert.equal(result.exitCode, 0);
-  const named = tokensBySourceLine(result.tokens, source).map(({ records }) =>
+  const named = tokensBySourceLine(result.tokens, source, reserved).map(({ records }) =>
     records.filter((r) => /identifier|number|literal/.test(r.kind)).map((r) => `${r.record}=${r.text}`));
   assert.deepEqual(named, [
     ["I1=Abc"],

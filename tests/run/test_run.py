@@ -27,10 +27,9 @@ class SharedHintCases(unittest.TestCase):
                                               case["lines"]), case["advice"])
 
     def test_the_table_names_the_compilers_37_words(self):
-        with open(os.path.join(ROOT, "scanner", "vocabulary.cpp"), encoding="utf-8") as f:
-            text = f.read()
-        table_text = text[text.index("kKeywords = {"):text.index("};", text.index("kKeywords = {"))]
-        words = [w for w in table_text.split('"')[1::2] if w]
+        with open(os.path.join(ROOT, "scanner", "reserved_words.inc"), encoding="utf-8") as f:
+            rows = [line for line in f if line.startswith(("RESERVED_WORD(", "STATEMENT_WORD("))]
+        words = [row.split('"')[1] for row in rows]
         self.assertEqual(hints.load()["words"], words)
 
 

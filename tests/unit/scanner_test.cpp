@@ -97,14 +97,14 @@ TEST(Scanner, ResultDoesNotDependOnWhereTheBufferEnds) {
   }
 }
 
-TEST(Scanner, SetsTheFeatureFlagsOfGraphicsWords) {
-  auto result = Scan("initgraph Line /* circle */ \"rectangle\" SmallFlood");
-  const FeatureFlags& f = result.lexicon.flags;
-  EXPECT_TRUE(f.init_graph);
-  EXPECT_TRUE(f.line);
-  EXPECT_TRUE(f.small_flood);
-  EXPECT_FALSE(f.circle);
-  EXPECT_FALSE(f.rectangle);
+// A word in a comment or a literal is no token, so it does not occur.
+TEST(Scanner, NotesTheReservedWordsThatOccurAsTokens) {
+  auto result = Scan("initgraph Line /* circle */ \"rectangle\" SmallFlood line");
+  const KeywordSet& used = result.lexicon.words_used;
+  for (int word = 1; word <= kKeywordCount; ++word) {
+    const bool expected = word == kInitGraph || word == kLine || word == kSmallFlood;
+    EXPECT_EQ(used.Has(static_cast<Keyword>(word)), expected) << KeywordText(word);
+  }
 }
 
 struct DiagnosticCase {

@@ -2,13 +2,15 @@
 //   - Which drawing routines a program carries, for every mix of the drawing
 //     statements: the program line against the procedures in its output, in
 //     order (the routines' own lines are compared byte for byte by the cases).
-//   - The rows themselves: each word finds its own row; a row whose routines
-//     are not chosen by its own word has them from INITGRAPH's; the drawing
-//     statements and CLOSEGRAPH need graphics, the others do not.
+//   - The rows themselves: each word finds its own row and no other word
+//     finds one; the drawing statements and CLOSEGRAPH need graphics, the
+//     others do not; routines come only with INITGRAPH.
 #include "statements/statement_table.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,18 +117,39 @@ TEST(RoutinesCarried, NoneWithoutGraphics) {
 TEST(StatementTable, RowsAgreeWithTheirUse) {
   const StatementRow* init_graph = FindStatement(kInitGraph);
   ASSERT_NE(init_graph, nullptr);
+  std::size_t rows_found = 0;
+  for (int word = 1; word <= kKeywordCount; ++word) {
+    const StatementRow* row = FindStatement(word);
+    if (row == nullptr) continue;
+    ++rows_found;
+    EXPECT_EQ(row->word, word) << KeywordText(word);
+  }
+  EXPECT_EQ(rows_found, std::size(kStatementTable));
   for (const StatementRow& row : kStatementTable) {
     const std::string word(KeywordText(row.word));
     EXPECT_EQ(FindStatement(row.word), &row) << word;
-    if (row.occurs == nullptr) {
-      EXPECT_TRUE(row.routines.Within(init_graph->routines)) << word;
-    }
     const bool draws = row.word == kCloseGraph || row.word == kPutPix || row.word == kCircle ||
                        row.word == kLine || row.word == kRectangle || row.word == kSmallFlood;
     EXPECT_EQ(row.needs_graphics, draws) << word;
   }
+  for (std::int64_t word :
+       {std::int64_t{0}, std::int64_t{38}, std::int64_t{-1}, std::int64_t{1} << 40})
+    EXPECT_EQ(FindStatement(word), nullptr) << word;
   for (int word : {kBegin, kEnd, kElse, kThen, kGetPix, kVar, kInteger}) {
     EXPECT_EQ(FindStatement(word), nullptr) << KeywordText(word);
+  }
+}
+
+// The routines follow the words that occur, and only with INITGRAPH among
+// them; PUTPIX draws with INITGRAPH's WritePixel.
+TEST(StatementTable, RoutinesOfTheWordsUsed) {
+  EXPECT_TRUE(RoutinesOf(KeywordSet{kCircle, kLine, kSmallFlood, kPutPix}).Within(Routines{}));
+  EXPECT_TRUE(
+      RoutinesOf(KeywordSet{kInitGraph, kPutPix}).Within(FindStatement(kInitGraph)->routines));
+  const Routines all = RoutinesOf(
+      KeywordSet{kInitGraph, kCircle, kLine, kRectangle, kSmallFlood, kPutPix, kCloseGraph});
+  for (const StatementRow& row : kStatementTable) {
+    EXPECT_TRUE(row.routines.Within(all)) << KeywordText(row.word);
   }
 }
 

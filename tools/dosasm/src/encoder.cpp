@@ -34,12 +34,6 @@ bool isFarProcedure(const Operand& op) {
          op.symbol->distance == Distance::Far;
 }
 
-int sizeOf(const Operand& op) {
-  if (isRegister(op)) return registerBytes(op.reg);
-  if (isMemory(op)) return op.size;
-  return 0;
-}
-
 // ---------------------------------------------------------------------------
 // The checks of each group of mnemonics, with the messages for what the 8086
 // cannot do. The operation's size follows from the group's rule in the
@@ -131,7 +125,6 @@ void checkPushPop(const Instruction& in, bool push) {
     return;
   }
   if (isImmediate(op)) throw EncodeError("the 8086 cannot push a constant");
-  if (sizeOf(op) == 1) throw EncodeError(in.mnemonic + " takes a word operand");
 }
 
 void checkLea(const Instruction& in) {
@@ -233,8 +226,12 @@ void checkOperands(asm8086::Group group, const Instruction& in, int segment) {
 }
 
 // The operation's size by the group's rule, with the message for operands that break it.
-int operationSize(asm8086::Group group, const asm8086::Operand* ops, int count) {
+int operationSize(asm8086::Group group, const Instruction& in, const asm8086::Operand* ops,
+                  int count) {
   const asm8086::OperationSize size = asm8086::SizeOfOperation(group, ops, count);
+  if (size.problem == asm8086::OperationSize::kByteOperand) {
+    throw EncodeError(in.mnemonic + " takes a word operand");
+  }
   if (size.problem == asm8086::OperationSize::kMismatch) {
     auto name = [](int bytes) { return bytes == 1 ? "byte" : "word"; };
     throw EncodeError(std::string("operand sizes do not match: a ") + name(ops[0].size) +
@@ -340,7 +337,7 @@ Encoded encode(const Instruction& in, const Program& program, int segment, uint3
   asm8086::Operand ops[2];
   const int count = static_cast<int>(in.operands.size());
   for (int i = 0; i < count; ++i) ops[i] = tableOperand(in.operands[i], in, program);
-  const int size = operationSize(group, ops, count);
+  const int size = operationSize(group, in, ops, count);
   const asm8086::Form* form = asm8086::FindForm(mnemonic, ops, count, size);
   if (!form) throw EncodeError("the 8086 has no " + in.mnemonic + " with these operands");
   if (takesSizedImmediate(form->encoding)) checkImmediate(in.operands[1], size);

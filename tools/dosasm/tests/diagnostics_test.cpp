@@ -61,6 +61,8 @@ const Refusal kRefusals[] = {
     {"RegisterOutsideBrackets", "", "                  mov  AX,arr+BX", false,
      "invalid use of register BX"},
     {"PushConstant", "", "                 push  5", false, "cannot push a constant"},
+    {"PushByteRegister", "", "                 push  AL", false, "PUSH takes a word operand"},
+    {"PopByteVariable", "", "                  pop  bv", false, "POP takes a word operand"},
     {"ConstantAsDestination", "", "                  mov  5,AX", false,
      "a constant cannot be a destination"},
     {"MemoryToMemory", "", "                  mov  wv,arr", false,
