@@ -84,6 +84,7 @@ void TokenReader::Open(InputFile file, const TokenLines* lines) {
   change_index_ = 0;
   correction_ = 0;
   tokens_read_ = 0;
+  unmarked_line_end_ = lines_ != nullptr && lines_->line_end_after_last_token;
   next_change_ =
       lines_ != nullptr && !lines_->changes.empty() ? lines_->changes[0].token : kNoChange;
   Buffer();
@@ -121,7 +122,11 @@ inline void TokenReader::ReadRecord(Token& token) {
     }
   }
   token.token_class = *p;
-  if (p != file_.limit()) file_.Skip(p + 1);
+  if (p != file_.limit()) {
+    file_.Skip(p + 1);
+  } else {
+    unmarked_line_end_ = false;  // the end of the file, read: past every line end
+  }
   ReadDigitsByteByByte(token);
 }
 

@@ -53,8 +53,11 @@ class TokenReader {
   // Stores the next token (the end-of-file class with an empty code once the
   // file is exhausted).
   void Read(Token& token);
-  // True when every byte has been read.
-  bool AtEnd() const { return *file_.cursor() == kEndOfFileClass; }
+  // True when every byte has been read, and also the line end after the
+  // last token that a source whose lines end in a line feed alone leaves
+  // unmarked (a CR would have written a record for it): such a source then
+  // reaches its end where one with CR LF line ends does.
+  bool AtEnd() const { return *file_.cursor() == kEndOfFileClass && !unmarked_line_end_; }
   void Close() { file_.Close(); }
   LineNumber line() const { return line_; }
 
@@ -87,6 +90,7 @@ class TokenReader {
   std::uint64_t next_change_ = kNoChange;  // the token it starts at
   std::int64_t correction_ = 0;            // what line_ holds beyond the R22 count
   std::uint64_t tokens_read_ = 0;          // tokens handed out, the end of the file included
+  bool unmarked_line_end_ = false;         // a line end without a record is still ahead of the end
   // The codes each list allows (any code for a class no list is checked
   // for, and for every class without a lexicon).
   std::array<Codes, kCheckedLists> codes_{};

@@ -85,11 +85,13 @@ class Scanner {
   void Run() {
     lexicon_.words_used = KeywordSet{};
     lexicon_.lines.changes.clear();
+    lexicon_.lines.line_end_after_last_token = false;
     while (HasCharacter(0)) {
       if (looked_ahead_ && !HasCharacter(1)) {
         if constexpr (kWatching) token_start_ = Offset(source_.cursor());
         if (Current() == '.') WriteToken(kDelimiterClass, kPeriod);
         if (EndsLine(Current(), 0)) CountUnmarkedLineEnds(1);
+        if (Current() == '\n') lexicon_.lines.line_end_after_last_token = true;
         break;
       }
       looked_ahead_ = false;
@@ -130,6 +132,7 @@ class Scanner {
           line_ = Wrapped(line_ + 1);
         } else if (p == piece ? !after_cr : p[-1] != '\r') {
           CountUnmarkedLineEnds(1);  // a line feed alone
+          lexicon_.lines.line_end_after_last_token = true;
         }
       }
       if (p != source_.limit()) break;  // the usual case: the run ends in the buffer
@@ -326,6 +329,7 @@ class Scanner {
       watch_->last = span;
     }
     ++tokens_written_;
+    lexicon_.lines.line_end_after_last_token = false;
     WriteRecord(token_class, code);
   }
 

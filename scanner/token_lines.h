@@ -23,6 +23,10 @@ struct TokenLines {
   // In the order of the tokens; each entry holds until the next. The end of
   // the token file counts as the token after the last one.
   std::vector<Change> changes;
+  // A line end stands between the last token and the end of the file
+  // (outside comments and literals). With CR line ends it is an R22 record;
+  // a line feed alone writes none, and the reader learns it from here.
+  bool line_end_after_last_token = false;
 };
 
 }  // namespace tc

@@ -1,0 +1,2 @@
+VAR a: BYTE;
+BEGIN

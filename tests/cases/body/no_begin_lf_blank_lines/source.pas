@@ -1,0 +1,4 @@
+VAR a: INTEGER;
+
+
+
