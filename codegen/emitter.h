@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "asm8086/constants.h"
 #include "asm8086/forms.h"
 #include "codegen/line_marks.h"
 #include "support/files.h"
@@ -96,7 +97,7 @@ constexpr Arg Briefed(Arg arg) {
 constexpr std::uint32_t KindOf(const asm8086::Operand& op) {
   const std::int64_t v = op.value;
   const bool imm = op.type == asm8086::OperandType::kImmediate;
-  const bool imm8s = imm && ((v >= -128 && v <= 127) || (v >= 0xFF80 && v <= 0xFFFF));
+  const bool imm8s = imm && asm8086::FitsSignExtendedByte(v);
   return 1u | static_cast<std::uint32_t>(op.type) << 1 | static_cast<std::uint32_t>(op.code) << 4 |
          static_cast<std::uint32_t>(op.size) << 7 |
          static_cast<std::uint32_t>(op.displacement) << 9 | std::uint32_t{op.direct} << 11 |
