@@ -1,6 +1,7 @@
 // Highlighting of the teaching language for the editor: its reserved words
 // (statements, types, structure), comments, literals and numbers.
-import { StreamLanguage } from "@codemirror/language";
+import { HighlightStyle, StreamLanguage } from "@codemirror/language";
+import { tags } from "@lezer/highlight";
 
 import WORDS from "virtual:words";
 
@@ -50,3 +51,10 @@ export const teachingLanguage = StreamLanguage.define({
   },
   languageData: { commentTokens: { block: { open: "/*", close: "*/" } } },
 });
+
+// The built-in statements and GETPIX ("builtin" tokens) in a colour of their
+// own: CodeMirror's default style, used for everything else, shows them as
+// plain names.
+export const teachingHighlight = HighlightStyle.define([
+  { tag: tags.standard(tags.variableName), color: "#1a5fb4" },
+]);

@@ -12,7 +12,7 @@ import { describeDiagnostic, parseDiagnostic, parsePlace } from "./messages.mjs"
 import { checkFailureOnScreen } from "./checks.mjs";
 import CHECK_TABLE from "virtual:checks";
 import { advise, prepareSource, typedOffset } from "./hints.mjs";
-import { KEYWORDS, teachingLanguage } from "./language.mjs";
+import { KEYWORDS, teachingHighlight, teachingLanguage } from "./language.mjs";
 import { DosRun } from "./runner.mjs";
 import { VirtualRows } from "./virtual-rows.mjs";
 import { tokensBySourceLine } from "./tokens.mjs";
@@ -91,6 +91,7 @@ const editor = new EditorView({
       compiledLinesField,
       markedLineField,
       teachingLanguage,
+      syntaxHighlighting(teachingHighlight),
       syntaxHighlighting(defaultHighlightStyle),
       provisionalIndent,
       keymap.of([

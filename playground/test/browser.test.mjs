@@ -999,10 +999,11 @@ test("the editor colours each reserved word of the compiler's table by its group
   const groupOf = (word) => (types.includes(word) ? "type" : routines.includes(word) ? "routine" : "structure");
   const seen = { type: new Set(), routine: new Set(), structure: new Set() };
   lines.slice(1).forEach((word, i) => seen[groupOf(word.toUpperCase())].add(colours[i + 1]));
-  assert.deepEqual([...seen.routine], [plain], "built-in routines look like names");
+  assert.equal(seen.routine.size, 1, "one colour for the built-in routines");
   assert.equal(seen.type.size, 1, "one colour for type names");
   assert.equal(seen.structure.size, 1, "one colour for the other words");
-  assert.equal(new Set([plain, ...seen.type, ...seen.structure]).size, 3);
+  assert.equal(new Set([plain, ...seen.routine, ...seen.type, ...seen.structure]).size, 4,
+    "names, built-in routines, type names and the other words each look different");
   assert.deepEqual(problems, []);
   await page.close();
 });
