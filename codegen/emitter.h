@@ -147,10 +147,12 @@ constexpr Arg Imm(std::int64_t value) {
   return Kinded(arg);
 }
 constexpr Arg Imm(std::string_view text, std::int64_t value) {
-  Arg arg = Imm(value);
-  arg.numbered = false;
+  Arg arg;
+  arg.shape.type = asm8086::OperandType::kImmediate;
+  arg.shape.value = value;
+  arg.number = value;
   arg.text = text;
-  return Briefed(arg);
+  return Kinded(arg);
 }
 
 // Memory through registers: "[DI]", "[SI+BX]", "[DI-1]".

@@ -75,7 +75,7 @@ void CompileElement(CodeGenerator& g, Expression& e, const VariableRecord& array
     g.out.Mov(AL, BL);
     // AH still holds the high byte of the offset, which is 0 for the first
     // 256 elements; a longer array clears it so that the value is the byte.
-    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Mov(AH, Imm(0));
+    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Mov(AH, kZero);
   }
   g.Next();  // the token that ends the index, normally "]"
 }
@@ -111,10 +111,10 @@ void CompileGetPix(CodeGenerator& g, Expression& e) {
   g.out.Mov(DX, AX);
   g.out.Pop(CX);
   g.out.Mov(AH, Imm("0Dh", 0x0D));
-  g.out.Mov(BH, Imm(0));
+  g.out.Mov(BH, kZero);
   g.out.Int(kVideoInterrupt);
-  g.out.Mov(AH, Imm(0));  // the colour is the byte in AL
-  g.Next();               // the ")" that closes the operand, not checked
+  g.out.Mov(AH, kZero);  // the colour is the byte in AL
+  g.Next();              // the ")" that closes the operand, not checked
   e.record = kNotRecording;
 }
 
@@ -142,8 +142,8 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
   g.out.Mov(DX, BX);
   g.out.Mov(BX, AX);
   g.out.Mov(AX, DX);
-  g.out.Mov(DX, Imm(0));
-  g.out.Cmp(BX, Imm(0));
+  g.out.Mov(DX, kZero);
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJne, divide);
   EmitZeroDivisorExit(g);
   g.out.Place(divide);
@@ -208,9 +208,11 @@ void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int elemen
     g.out.Dec(AX);
     return;
   }
-  g.out.Mov(BX, Imm(element_bytes));
+  constexpr Arg kWordBytes = Imm(2);  // the usual size, made when the compiler is built
+  const Arg bytes = element_bytes == 2 ? kWordBytes : Imm(element_bytes);
+  g.out.Mov(BX, bytes);
   g.out.Mul(BX);
-  g.out.Sub(AX, Imm(element_bytes));
+  g.out.Sub(AX, bytes);
 }
 
 TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record) {

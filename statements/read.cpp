@@ -53,7 +53,7 @@ void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
 void EmitDigitTest(CodeGenerator& g, InputLabels& l) {
   g.out.Cmp(AL, kMinus);
   g.out.Jump(kJne, l.not_minus);
-  g.out.Cmp(BX, Imm(0));
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJe, l.keep_key);
   g.out.Place(l.not_minus);
   g.out.Cmp(AL, Imm("'0'", '0'));
@@ -71,7 +71,7 @@ void EmitDigitTest(CodeGenerator& g, InputLabels& l) {
 void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   constexpr Arg kBackspace = Imm(8);
   g.out.Place(l.rub_out);
-  g.out.Cmp(BX, Imm(0));
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJe, l.input_symbol);
   g.out.Dec(DI);
   g.out.Dec(BX);
@@ -136,8 +136,8 @@ void EmitConversion(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   g.out.Lea(SI, Cell("@ASCIIToHex", "-1"));
   // The target starts from zero, so that it ends up holding just the number
   // typed; with nothing typed it stays zero.
-  AtTarget(g, t, [&](const Arg& target) { g.out.Mov(target, Imm(0)); });
-  g.out.Cmp(BX, Imm(0));
+  AtTarget(g, t, [&](const Arg& target) { g.out.Mov(target, kZero); });
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJe, l.end_read);
   g.out.Place(l.metka_read);
   g.out.Mov(AL, Indirect("[SI+BX]", true, true, false, 0));

@@ -92,30 +92,34 @@ void WriteNumberItem(CodeGenerator& g) {
   Label clear{label::kChistka, n}, digit{label::kPologit, n}, positive{label::kNotOtr, n};
   const OperandTypes seen = CompileExpression(g).seen;
   bool word = seen.integer || seen.word || seen.large_constant;
-  constexpr Arg kMinus = Imm("'-'", '-');
+  // The constant operands, made once when the compiler is built.
+  constexpr Arg kMinus = Imm("'-'", '-'), kSpace = Imm("' '", ' '), kTen = Imm(10), kSix = Imm(6),
+                kDigitBase = Imm("30h", 0x30);
+  constexpr Arg kLastDigit = Cell("@WriteSymb", "+5");
+  constexpr Arg kBeforeDI = Indirect("[DI-1]", false, false, true, -1);
   Emitter& out = g.out;
   out.Push(AX);
   out.Lea(DI, kWriteSymb);
-  out.Mov(CX, Imm(6));
-  out.Mov(AL, Imm("' '", ' '));
+  out.Mov(CX, kSix);
+  out.Mov(AL, kSpace);
   out.Place(clear);
   out.Mov(kAtDI, AL);
   out.Inc(DI);
   out.Jump(kLoop, clear);
   out.Pop(AX);
-  out.Lea(DI, Cell("@WriteSymb", "+5"));
-  out.Mov(BX, Imm(10));
-  out.Cmp(word ? AX : AL, Imm(0));
+  out.Lea(DI, kLastDigit);
+  out.Mov(BX, kTen);
+  out.Cmp(word ? AX : AL, kZero);
   out.Jump(kJns, digit);
   out.Mov(kWriteSymb, kMinus);
   out.Neg(word ? AX : AL);
   out.Place(digit);
-  out.Mov(DX, Imm(0));
+  out.Mov(DX, kZero);
   out.Div(BX);
-  out.Instruction(kOr, DL, Imm("30h", 0x30));
+  out.Instruction(kOr, DL, kDigitBase);
   out.Mov(kAtDI, DL);
   out.Dec(DI);
-  out.Cmp(AX, Imm(0));
+  out.Cmp(AX, kZero);
   out.Jump(kJne, digit);
   out.EmptyLine();
   out.Mov(AH, kPrintString);
@@ -124,7 +128,7 @@ void WriteNumberItem(CodeGenerator& g) {
   out.Cmp(kWriteSymb, kMinus);
   out.Jump(kJne, positive);
   out.Mov(BH, kMinus);
-  out.Mov(Indirect("[DI-1]", false, false, true, -1), BH);
+  out.Mov(kBeforeDI, BH);
   out.Dec(DX);
   out.Place(positive);
   EmitPrint(g);
@@ -159,7 +163,7 @@ void CompileCursorPosition(CodeGenerator& g) {
   g.out.Mov(DH, BL);
   g.out.Pop(BX);
   g.out.Mov(DL, BL);
-  g.out.Mov(BH, Imm(0));
+  g.out.Mov(BH, kZero);
   g.out.Int(kVideoInterrupt);
 }
 
