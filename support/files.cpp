@@ -358,7 +358,7 @@ InputFile Workspace::Read(std::string_view bytes) const { return InputFile(bytes
 // A terminal shows UTF-8 when the locale the environment names has that
 // character set; the compiler's own locale stays "C".
 StandardConsole::StandardConsole()
-    : utf8_terminal_(isatty(fileno(stdout)) && cp866::LocaleIsUtf8()) {}
+    : terminal_(isatty(fileno(stdout)) != 0), utf8_terminal_(terminal_ && cp866::LocaleIsUtf8()) {}
 
 void StandardConsole::Write(std::string_view bytes) {
   const std::string shown = utf8_terminal_ ? cp866::ToUtf8(bytes) : std::string(bytes);
@@ -371,7 +371,7 @@ void StandardConsole::WriteError(std::string_view text) {
 }
 
 void StandardConsole::Clear() {
-  if (isatty(fileno(stdout))) {
+  if (terminal_) {
     std::fputs("\x1b[2J\x1b[H", stdout);
   }
 }

@@ -239,6 +239,7 @@ class StandardConsole : public Console {
   bool ReadLine(std::string& line) override;
 
  private:
+  bool terminal_;  // looked at once: standard output stays what it was
   bool utf8_terminal_;
 };
 
