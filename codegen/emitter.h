@@ -219,6 +219,8 @@ struct Label {
   std::optional<std::uint32_t> offset;
 };
 
+class FixedLines;
+
 class Emitter {
  public:
   static constexpr int kMnemonicColumn = 21;
@@ -292,6 +294,8 @@ class Emitter {
 
   // Code bytes of lines written through Directive, known as a whole.
   void AddCode(std::uint32_t bytes) { Count(bytes); }
+  // Lines laid out once (see FixedLines), written with one copy.
+  void Lines(const FixedLines& lines);
 
   // The source line whose statement owns the code written from now on.
   void SetCodeLine(LineNumber line) {
@@ -441,6 +445,21 @@ class Emitter {
   std::optional<LineNumber> code_line_;
   LineMarks* line_marks_ = nullptr;
   std::optional<LineNumber> line_past_limit_;
+};
+
+// Instruction lines that are the same wherever they stand (no label, no
+// jump), laid out and sized once, at their first use, by "write" on an
+// emitter of their own: an instruction's bytes do not depend on where it
+// stands. Held in a function's static, written by Emitter::Lines.
+class FixedLines {
+ public:
+  explicit FixedLines(void (*write)(Emitter&));
+
+ private:
+  friend class Emitter;
+  void (*write_)(Emitter&);
+  std::string text_;
+  std::uint32_t bytes_ = 0;
 };
 
 }  // namespace tc

@@ -92,44 +92,63 @@ void WriteNumberItem(CodeGenerator& g) {
   Label clear{label::kChistka, n}, digit{label::kPologit, n}, positive{label::kNotOtr, n};
   const OperandTypes seen = CompileExpression(g).seen;
   bool word = seen.integer || seen.word || seen.large_constant;
-  // The constant operands, made once when the compiler is built.
-  constexpr Arg kMinus = Imm("'-'", '-'), kSpace = Imm("' '", ' '), kTen = Imm(10), kSix = Imm(6),
-                kDigitBase = Imm("30h", 0x30);
-  constexpr Arg kLastDigit = Cell("@WriteSymb", "+5");
-  constexpr Arg kBeforeDI = Indirect("[DI-1]", false, false, true, -1);
+  // The constant operands, made when the compiler is built, and the runs
+  // of lines between the labels and jumps, laid out at their first use.
+  static constexpr Arg kMinus = Imm("'-'", '-'), kSpace = Imm("' '", ' '), kTen = Imm(10),
+                       kSix = Imm(6), kDigitBase = Imm("30h", 0x30);
+  static constexpr Arg kLastDigit = Cell("@WriteSymb", "+5");
+  static constexpr Arg kBeforeDI = Indirect("[DI-1]", false, false, true, -1);
+  static const FixedLines kBlankDigits([](Emitter& out) {
+    out.Push(AX);
+    out.Lea(DI, kWriteSymb);
+    out.Mov(CX, kSix);
+    out.Mov(AL, kSpace);
+  });
+  static const FixedLines kBlankOne([](Emitter& out) {
+    out.Mov(kAtDI, AL);
+    out.Inc(DI);
+  });
+  static const FixedLines kToLastDigit([](Emitter& out) {
+    out.Pop(AX);
+    out.Lea(DI, kLastDigit);
+    out.Mov(BX, kTen);
+  });
+  static const FixedLines kOneDigit([](Emitter& out) {
+    out.Mov(DX, kZero);
+    out.Div(BX);
+    out.Instruction(kOr, DL, kDigitBase);
+    out.Mov(kAtDI, DL);
+    out.Dec(DI);
+    out.Cmp(AX, kZero);
+  });
+  static const FixedLines kPrintDigits([](Emitter& out) {
+    out.EmptyLine();
+    out.Mov(AH, kPrintString);
+    out.Inc(DI);
+    out.Mov(DX, DI);
+    out.Cmp(kWriteSymb, kMinus);
+  });
+  static const FixedLines kPutMinus([](Emitter& out) {
+    out.Mov(BH, kMinus);
+    out.Mov(kBeforeDI, BH);
+    out.Dec(DX);
+  });
   Emitter& out = g.out;
-  out.Push(AX);
-  out.Lea(DI, kWriteSymb);
-  out.Mov(CX, kSix);
-  out.Mov(AL, kSpace);
+  out.Lines(kBlankDigits);
   out.Place(clear);
-  out.Mov(kAtDI, AL);
-  out.Inc(DI);
+  out.Lines(kBlankOne);
   out.Jump(kLoop, clear);
-  out.Pop(AX);
-  out.Lea(DI, kLastDigit);
-  out.Mov(BX, kTen);
+  out.Lines(kToLastDigit);
   out.Cmp(word ? AX : AL, kZero);
   out.Jump(kJns, digit);
   out.Mov(kWriteSymb, kMinus);
   out.Neg(word ? AX : AL);
   out.Place(digit);
-  out.Mov(DX, kZero);
-  out.Div(BX);
-  out.Instruction(kOr, DL, kDigitBase);
-  out.Mov(kAtDI, DL);
-  out.Dec(DI);
-  out.Cmp(AX, kZero);
+  out.Lines(kOneDigit);
   out.Jump(kJne, digit);
-  out.EmptyLine();
-  out.Mov(AH, kPrintString);
-  out.Inc(DI);
-  out.Mov(DX, DI);
-  out.Cmp(kWriteSymb, kMinus);
+  out.Lines(kPrintDigits);
   out.Jump(kJne, positive);
-  out.Mov(BH, kMinus);
-  out.Mov(kBeforeDI, BH);
-  out.Dec(DX);
+  out.Lines(kPutMinus);
   out.Place(positive);
   EmitPrint(g);
 }
