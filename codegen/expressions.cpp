@@ -65,14 +65,22 @@ void CompileElement(CodeGenerator& g, Expression& e, const VariableRecord& array
   // In an expression a string array is a run of single bytes.
   bool word = IsWordSized(array.type);
   EmitElementOffset(g, array, word ? 2 : 1);
+  // The element's value from its address, laid out once for each size.
+  static const FixedLines kLoadWord([](Emitter& out) {
+    out.Add(DI, AX);
+    out.Mov(BX, kAtDI);
+    out.Mov(AX, BX);
+  });
+  static const FixedLines kLoadByte([](Emitter& out) {
+    out.Add(DI, AX);
+    out.Mov(BL, kAtDI);
+    out.Mov(AL, BL);
+  });
   g.out.Lea(DI, g.Variable(array));
-  g.out.Add(DI, AX);
   if (word) {
-    g.out.Mov(BX, kAtDI);
-    g.out.Mov(AX, BX);
+    g.out.Lines(kLoadWord);
   } else {
-    g.out.Mov(BL, kAtDI);
-    g.out.Mov(AL, BL);
+    g.out.Lines(kLoadByte);
     // AH still holds the high byte of the offset, which is 0 for the first
     // 256 elements; a longer array clears it so that the value is the byte.
     if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Mov(AH, kZero);
@@ -138,12 +146,16 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
   g.out.Push(AX);
   CompileOperand(g, e);
   Label divide{label::kCoolJmp, g.NextLabel(LabelFamily::kCoolJmp)};
-  g.out.Pop(BX);
-  g.out.Mov(DX, BX);
-  g.out.Mov(BX, AX);
-  g.out.Mov(AX, DX);
-  g.out.Mov(DX, kZero);
-  g.out.Cmp(BX, kZero);
+  // The dividend to AX, the divisor to BX, DX cleared, the divisor tested.
+  static const FixedLines kOperands([](Emitter& out) {
+    out.Pop(BX);
+    out.Mov(DX, BX);
+    out.Mov(BX, AX);
+    out.Mov(AX, DX);
+    out.Mov(DX, kZero);
+    out.Cmp(BX, kZero);
+  });
+  g.out.Lines(kOperands);
   g.out.Jump(kJne, divide);
   EmitZeroDivisorExit(g);
   g.out.Place(divide);
@@ -183,9 +195,12 @@ void CompileExpressionIn(CodeGenerator& g, Expression& e) {
       CompileRightSide(g, e, CompileTerm);
       g.out.Add(AX, BX);
     } else if (g.token.IsDelimiter(kMinus)) {
+      static const FixedLines kDifference([](Emitter& out) {
+        out.Sub(BX, AX);
+        out.Mov(AX, BX);
+      });
       CompileRightSide(g, e, CompileTerm);
-      g.out.Sub(BX, AX);
-      g.out.Mov(AX, BX);
+      g.out.Lines(kDifference);
     } else {
       break;
     }
@@ -202,14 +217,23 @@ int ElementBytes(TypeWord type) {
 
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes) {
   if (g.checked) EmitIndexCheck(g, array);
+  // The usual sizes' lines after the subtraction, laid out once.
+  static const FixedLines kByteElement([](Emitter& out) {
+    out.Inc(AX);
+    out.Dec(AX);
+  });
+  static const FixedLines kWordElement([](Emitter& out) {
+    constexpr Arg kTwo = Imm(2);
+    out.Inc(AX);
+    out.Mov(BX, kTwo);
+    out.Mul(BX);
+    out.Sub(AX, kTwo);
+  });
   g.out.Sub(AX, g.LowBound(array));
+  if (element_bytes == 1) return g.out.Lines(kByteElement);
+  if (element_bytes == 2) return g.out.Lines(kWordElement);
   g.out.Inc(AX);
-  if (element_bytes == 1) {
-    g.out.Dec(AX);
-    return;
-  }
-  constexpr Arg kWordBytes = Imm(2);  // the usual size, made when the compiler is built
-  const Arg bytes = element_bytes == 2 ? kWordBytes : Imm(element_bytes);
+  const Arg bytes = Imm(element_bytes);
   g.out.Mov(BX, bytes);
   g.out.Mul(BX);
   g.out.Sub(AX, bytes);
