@@ -163,21 +163,25 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
 }
 
 // After a binary operator: the left value kept on the stack while "compile"
-// computes the right one, then popped into BX.
-void CompileRightSide(CodeGenerator& g, Expression& e,
-                      void (*compile)(CodeGenerator&, Expression&)) {
+// computes the right one, then "operation": the left value popped into BX
+// and the two combined.
+void CompileRightSide(CodeGenerator& g, Expression& e, void (*compile)(CodeGenerator&, Expression&),
+                      const FixedLines& operation) {
   g.Next();
   g.out.Push(AX);
   compile(g, e);
-  g.out.Pop(BX);
+  g.out.Lines(operation);
 }
 
 void CompileTerm(CodeGenerator& g, Expression& e) {
+  static const FixedLines kProduct([](Emitter& out) {
+    out.Pop(BX);
+    out.Mul(BX);
+  });
   CompileOperand(g, e);
   while (true) {
     if (g.token.IsDelimiter(kTimes)) {
-      CompileRightSide(g, e, CompileOperand);
-      g.out.Mul(BX);
+      CompileRightSide(g, e, CompileOperand, kProduct);
     } else if (g.token.IsDelimiter(kSlash)) {
       g.Next();
       CompileDivision(g, e);
@@ -188,19 +192,22 @@ void CompileTerm(CodeGenerator& g, Expression& e) {
 }
 
 void CompileExpressionIn(CodeGenerator& g, Expression& e) {
+  static const FixedLines kSum([](Emitter& out) {
+    out.Pop(BX);
+    out.Add(AX, BX);
+  });
+  static const FixedLines kDifference([](Emitter& out) {
+    out.Pop(BX);
+    out.Sub(BX, AX);
+    out.Mov(AX, BX);
+  });
   if (++e.nesting > kMaxExpressionDepth) g.Fail(kBadOperation);
   CompileTerm(g, e);
   while (true) {
     if (g.token.IsDelimiter(kPlus)) {
-      CompileRightSide(g, e, CompileTerm);
-      g.out.Add(AX, BX);
+      CompileRightSide(g, e, CompileTerm, kSum);
     } else if (g.token.IsDelimiter(kMinus)) {
-      static const FixedLines kDifference([](Emitter& out) {
-        out.Sub(BX, AX);
-        out.Mov(AX, BX);
-      });
-      CompileRightSide(g, e, CompileTerm);
-      g.out.Lines(kDifference);
+      CompileRightSide(g, e, CompileTerm, kDifference);
     } else {
       break;
     }

@@ -13,8 +13,11 @@ namespace {
 constexpr Arg kWriteSymb = Cell("@WriteSymb");
 
 void EmitPrint(CodeGenerator& g) {
-  g.out.Int(kDosInterrupt);
-  g.out.Sub(AX, AX);
+  static const FixedLines kPrint([](Emitter& out) {
+    out.Int(kDosInterrupt);
+    out.Sub(AX, AX);
+  });
+  g.out.Lines(kPrint);
 }
 
 // Prints the "$"-ended text at "text".
@@ -133,6 +136,14 @@ void WriteNumberItem(CodeGenerator& g) {
     out.Mov(kBeforeDI, BH);
     out.Dec(DX);
   });
+  static const FixedLines kNegateWord([](Emitter& out) {
+    out.Mov(kWriteSymb, kMinus);
+    out.Neg(AX);
+  });
+  static const FixedLines kNegateByte([](Emitter& out) {
+    out.Mov(kWriteSymb, kMinus);
+    out.Neg(AL);
+  });
   Emitter& out = g.out;
   out.Lines(kBlankDigits);
   out.Place(clear);
@@ -141,8 +152,7 @@ void WriteNumberItem(CodeGenerator& g) {
   out.Lines(kToLastDigit);
   out.Cmp(word ? AX : AL, kZero);
   out.Jump(kJns, digit);
-  out.Mov(kWriteSymb, kMinus);
-  out.Neg(word ? AX : AL);
+  out.Lines(word ? kNegateWord : kNegateByte);
   out.Place(digit);
   out.Lines(kOneDigit);
   out.Jump(kJne, digit);
@@ -204,7 +214,15 @@ Ending CompileWrite(CodeGenerator& g) {
     }
     if (after.IsDelimiter(kCloseParen) || after.IsWord(kEnd)) break;
   }
-  if (writeln && g.token.IsDelimiter(kCloseParen)) EmitPrintText(g, Offset("offset ", "@probel"));
+  if (writeln && g.token.IsDelimiter(kCloseParen)) {
+    static const FixedLines kLineEnd([](Emitter& out) {
+      out.Mov(AH, kPrintString);
+      out.Mov(DX, Offset("offset ", "@probel"));
+      out.Int(kDosInterrupt);
+      out.Sub(AX, AX);
+    });
+    g.out.Lines(kLineEnd);
+  }
   return EndAtNextToken(g);
 }
 
