@@ -145,7 +145,7 @@ void Emitter::Place(Label& label) {
 }
 
 FixedLines::FixedLines(void (*write)(Emitter&)) : write_(write) {
-  OutputFile out(&text_);
+  OutputFile out(&text_, 256);  // grows should the lines take more
   Emitter emitter(out);
   write(emitter);
   out.Close();
@@ -156,7 +156,7 @@ void Emitter::Lines(const FixedLines& lines) {
   // Where the count passes the segment limit, the lines are counted one by
   // one, so that the count stops where it stops for them written singly.
   if (!past_limit() && code_bytes_ + lines.bytes_ > kSegmentLimit) return lines.write_(*this);
-  out_.Write(lines.text_);
+  out_.Write(lines.text_.view());
   Count(lines.bytes_);
 }
 

@@ -458,7 +458,7 @@ class FixedLines {
  private:
   friend class Emitter;
   void (*write_)(Emitter&);
-  std::string text_;
+  HeldBytes text_;
   std::uint32_t bytes_ = 0;
 };
 

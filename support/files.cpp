@@ -111,7 +111,7 @@ OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(s
 
 OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
 
-OutputFile::OutputFile(HeldBytes* held) : held_(held) { AllocateBuffer(); }
+OutputFile::OutputFile(HeldBytes* held, std::size_t first) : held_(held) { AllocateBuffer(first); }
 
 void OutputFile::AllocateBuffer(std::size_t capacity) {
   capacity_ = capacity;

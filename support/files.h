@@ -58,9 +58,9 @@ class OutputFile {
   OutputFile() = default;
   OutputFile(std::FILE* file, std::string name);
   explicit OutputFile(std::string* memory);
-  // Bytes kept in the buffer, which grows as they come; Close hands the
-  // buffer to "held".
-  explicit OutputFile(HeldBytes* held);
+  // Bytes kept in the buffer, which grows as they come from "first" bytes;
+  // Close hands the buffer to "held".
+  explicit OutputFile(HeldBytes* held, std::size_t first = kFirstBufferSize);
   OutputFile(OutputFile&& other) noexcept;
   ~OutputFile();
 
