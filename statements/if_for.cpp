@@ -72,6 +72,26 @@ Ending CompileIf(CodeGenerator& g) {
   return ending;
 }
 
+namespace {
+
+// The count of turns into CX (the bounds' difference plus one), tested:
+// the start value is on the stack, the end value in AX.
+template <bool kUp>
+void WriteTurnCount(Emitter& out) {
+  out.Pop(BX);
+  if (kUp) {
+    out.Sub(AX, BX);
+    out.Mov(CX, AX);
+  } else {
+    out.Sub(BX, AX);
+    out.Mov(CX, BX);
+  }
+  out.Inc(CX);
+  out.Cmp(CX, Imm(1));
+}
+
+}  // namespace
+
 Ending CompileFor(CodeGenerator& g) {
   LabelNumber n = g.NextLabel(LabelFamily::kFor);
   Label loop{label::kFor, n}, end{label::kEndFor, n};
@@ -88,21 +108,7 @@ Ending CompileFor(CodeGenerator& g) {
   if (!up && !g.token.IsWord(kDownto)) g.Fail(kNoToOrDownto);
   g.Next();
   CompileExpression(g);
-  // The count of turns into CX (the bounds' difference plus one), tested.
-  static const FixedLines kCountUp([](Emitter& out) {
-    out.Pop(BX);
-    out.Sub(AX, BX);
-    out.Mov(CX, AX);
-    out.Inc(CX);
-    out.Cmp(CX, Imm(1));
-  });
-  static const FixedLines kCountDown([](Emitter& out) {
-    out.Pop(BX);
-    out.Sub(BX, AX);
-    out.Mov(CX, BX);
-    out.Inc(CX);
-    out.Cmp(CX, Imm(1));
-  });
+  static const FixedLines kCountUp(WriteTurnCount<true>), kCountDown(WriteTurnCount<false>);
   g.out.Lines(up ? kCountUp : kCountDown);
   g.out.Jump(kJge, loop);
   g.out.Jump(kJmp, end);
