@@ -53,9 +53,9 @@ void WriteNumberRoutine(Emitter& out, CheckRoutines& r) {
   out.Push(CX);
   out.Mov(BX, Imm(10));
   out.Lea(DI, Cell("@WriteSymb", "+6"));
-  out.Cmp(CX, Imm(0));
+  out.Cmp(CX, kZero);
   out.Jump(kJe, digit);
-  out.Cmp(AX, Imm(0));
+  out.Cmp(AX, kZero);
   out.Jump(kJge, positive);
   out.Neg(AX);
   out.Jump(kJmp, digit);
@@ -67,9 +67,9 @@ void WriteNumberRoutine(Emitter& out, CheckRoutines& r) {
   out.Instruction(kOr, DL, Imm("30h", 0x30));
   out.Dec(DI);
   out.Mov(kAtDI, DL);
-  out.Cmp(AX, Imm(0));
+  out.Cmp(AX, kZero);
   out.Jump(kJne, digit);
-  out.Cmp(CX, Imm(0));
+  out.Cmp(CX, kZero);
   out.Jump(kJe, print);
   out.Dec(DI);
   out.Mov(AL, Imm("'-'", '-'));

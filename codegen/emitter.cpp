@@ -144,6 +144,22 @@ void Emitter::Place(Label& label) {
   label.offset = code_bytes_;
 }
 
+FixedLines::FixedLines(void (*write)(Emitter&)) : write_(write) {
+  OutputFile out(&text_, 256);  // grows should the lines take more
+  Emitter emitter(out);
+  write(emitter);
+  out.Close();
+  bytes_ = emitter.code_bytes();
+}
+
+void Emitter::Lines(const FixedLines& lines) {
+  // Where the count passes the segment limit, the lines are counted one by
+  // one, so that the count stops where it stops for them written singly.
+  if (!past_limit() && code_bytes_ + lines.bytes_ > kSegmentLimit) return lines.write_(*this);
+  out_.Write(lines.text_.view());
+  Count(lines.bytes_);
+}
+
 void Emitter::Directive(std::string_view word, std::string_view operands, int column) {
   const int blanks = column - static_cast<int>(word.size());
   WriteLine(BlankRoom(blanks) + word.size() + operands.size() + 4, [&](char* p) {

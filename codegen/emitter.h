@@ -147,10 +147,12 @@ constexpr Arg Imm(std::int64_t value) {
   return Kinded(arg);
 }
 constexpr Arg Imm(std::string_view text, std::int64_t value) {
-  Arg arg = Imm(value);
-  arg.numbered = false;
+  Arg arg;
+  arg.shape.type = asm8086::OperandType::kImmediate;
+  arg.shape.value = value;
+  arg.number = value;
   arg.text = text;
-  return Briefed(arg);
+  return Kinded(arg);
 }
 
 // Memory through registers: "[DI]", "[SI+BX]", "[DI-1]".
@@ -216,6 +218,8 @@ struct Label {
   bool far_procedure;
   std::optional<std::uint32_t> offset;
 };
+
+class FixedLines;
 
 class Emitter {
  public:
@@ -290,6 +294,8 @@ class Emitter {
 
   // Code bytes of lines written through Directive, known as a whole.
   void AddCode(std::uint32_t bytes) { Count(bytes); }
+  // Lines laid out once (see FixedLines), written with one copy.
+  void Lines(const FixedLines& lines);
 
   // The source line whose statement owns the code written from now on.
   void SetCodeLine(LineNumber line) {
@@ -439,6 +445,21 @@ class Emitter {
   std::optional<LineNumber> code_line_;
   LineMarks* line_marks_ = nullptr;
   std::optional<LineNumber> line_past_limit_;
+};
+
+// Instruction lines that are the same wherever they stand (no label, no
+// jump), laid out and sized once, at their first use, by "write" on an
+// emitter of their own: an instruction's bytes do not depend on where it
+// stands. Held in a function's static, written by Emitter::Lines.
+class FixedLines {
+ public:
+  explicit FixedLines(void (*write)(Emitter&));
+
+ private:
+  friend class Emitter;
+  void (*write_)(Emitter&);
+  HeldBytes text_;
+  std::uint32_t bytes_ = 0;
 };
 
 }  // namespace tc

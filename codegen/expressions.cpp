@@ -65,17 +65,25 @@ void CompileElement(CodeGenerator& g, Expression& e, const VariableRecord& array
   // In an expression a string array is a run of single bytes.
   bool word = IsWordSized(array.type);
   EmitElementOffset(g, array, word ? 2 : 1);
+  // The element's value from its address, laid out once for each size.
+  static const FixedLines kLoadWord([](Emitter& out) {
+    out.Add(DI, AX);
+    out.Mov(BX, kAtDI);
+    out.Mov(AX, BX);
+  });
+  static const FixedLines kLoadByte([](Emitter& out) {
+    out.Add(DI, AX);
+    out.Mov(BL, kAtDI);
+    out.Mov(AL, BL);
+  });
   g.out.Lea(DI, g.Variable(array));
-  g.out.Add(DI, AX);
   if (word) {
-    g.out.Mov(BX, kAtDI);
-    g.out.Mov(AX, BX);
+    g.out.Lines(kLoadWord);
   } else {
-    g.out.Mov(BL, kAtDI);
-    g.out.Mov(AL, BL);
+    g.out.Lines(kLoadByte);
     // AH still holds the high byte of the offset, which is 0 for the first
     // 256 elements; a longer array clears it so that the value is the byte.
-    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Mov(AH, Imm(0));
+    if (std::int64_t{array.high} - array.low + 1 > 256) g.out.Mov(AH, kZero);
   }
   g.Next();  // the token that ends the index, normally "]"
 }
@@ -111,10 +119,10 @@ void CompileGetPix(CodeGenerator& g, Expression& e) {
   g.out.Mov(DX, AX);
   g.out.Pop(CX);
   g.out.Mov(AH, Imm("0Dh", 0x0D));
-  g.out.Mov(BH, Imm(0));
+  g.out.Mov(BH, kZero);
   g.out.Int(kVideoInterrupt);
-  g.out.Mov(AH, Imm(0));  // the colour is the byte in AL
-  g.Next();               // the ")" that closes the operand, not checked
+  g.out.Mov(AH, kZero);  // the colour is the byte in AL
+  g.Next();              // the ")" that closes the operand, not checked
   e.record = kNotRecording;
 }
 
@@ -138,12 +146,16 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
   g.out.Push(AX);
   CompileOperand(g, e);
   Label divide{label::kCoolJmp, g.NextLabel(LabelFamily::kCoolJmp)};
-  g.out.Pop(BX);
-  g.out.Mov(DX, BX);
-  g.out.Mov(BX, AX);
-  g.out.Mov(AX, DX);
-  g.out.Mov(DX, Imm(0));
-  g.out.Cmp(BX, Imm(0));
+  // The dividend to AX, the divisor to BX, DX cleared, the divisor tested.
+  static const FixedLines kOperands([](Emitter& out) {
+    out.Pop(BX);
+    out.Mov(DX, BX);
+    out.Mov(BX, AX);
+    out.Mov(AX, DX);
+    out.Mov(DX, kZero);
+    out.Cmp(BX, kZero);
+  });
+  g.out.Lines(kOperands);
   g.out.Jump(kJne, divide);
   EmitZeroDivisorExit(g);
   g.out.Place(divide);
@@ -151,21 +163,25 @@ void CompileDivision(CodeGenerator& g, Expression& e) {
 }
 
 // After a binary operator: the left value kept on the stack while "compile"
-// computes the right one, then popped into BX.
-void CompileRightSide(CodeGenerator& g, Expression& e,
-                      void (*compile)(CodeGenerator&, Expression&)) {
+// computes the right one, then "operation": the left value popped into BX
+// and the two combined.
+void CompileRightSide(CodeGenerator& g, Expression& e, void (*compile)(CodeGenerator&, Expression&),
+                      const FixedLines& operation) {
   g.Next();
   g.out.Push(AX);
   compile(g, e);
-  g.out.Pop(BX);
+  g.out.Lines(operation);
 }
 
 void CompileTerm(CodeGenerator& g, Expression& e) {
+  static const FixedLines kProduct([](Emitter& out) {
+    out.Pop(BX);
+    out.Mul(BX);
+  });
   CompileOperand(g, e);
   while (true) {
     if (g.token.IsDelimiter(kTimes)) {
-      CompileRightSide(g, e, CompileOperand);
-      g.out.Mul(BX);
+      CompileRightSide(g, e, CompileOperand, kProduct);
     } else if (g.token.IsDelimiter(kSlash)) {
       g.Next();
       CompileDivision(g, e);
@@ -176,16 +192,22 @@ void CompileTerm(CodeGenerator& g, Expression& e) {
 }
 
 void CompileExpressionIn(CodeGenerator& g, Expression& e) {
+  static const FixedLines kSum([](Emitter& out) {
+    out.Pop(BX);
+    out.Add(AX, BX);
+  });
+  static const FixedLines kDifference([](Emitter& out) {
+    out.Pop(BX);
+    out.Sub(BX, AX);
+    out.Mov(AX, BX);
+  });
   if (++e.nesting > kMaxExpressionDepth) g.Fail(kBadOperation);
   CompileTerm(g, e);
   while (true) {
     if (g.token.IsDelimiter(kPlus)) {
-      CompileRightSide(g, e, CompileTerm);
-      g.out.Add(AX, BX);
+      CompileRightSide(g, e, CompileTerm, kSum);
     } else if (g.token.IsDelimiter(kMinus)) {
-      CompileRightSide(g, e, CompileTerm);
-      g.out.Sub(BX, AX);
-      g.out.Mov(AX, BX);
+      CompileRightSide(g, e, CompileTerm, kDifference);
     } else {
       break;
     }
@@ -202,15 +224,26 @@ int ElementBytes(TypeWord type) {
 
 void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int element_bytes) {
   if (g.checked) EmitIndexCheck(g, array);
+  // The usual sizes' lines after the subtraction, laid out once.
+  static const FixedLines kByteElement([](Emitter& out) {
+    out.Inc(AX);
+    out.Dec(AX);
+  });
+  static const FixedLines kWordElement([](Emitter& out) {
+    constexpr Arg kTwo = Imm(2);
+    out.Inc(AX);
+    out.Mov(BX, kTwo);
+    out.Mul(BX);
+    out.Sub(AX, kTwo);
+  });
   g.out.Sub(AX, g.LowBound(array));
+  if (element_bytes == 1) return g.out.Lines(kByteElement);
+  if (element_bytes == 2) return g.out.Lines(kWordElement);
   g.out.Inc(AX);
-  if (element_bytes == 1) {
-    g.out.Dec(AX);
-    return;
-  }
-  g.out.Mov(BX, Imm(element_bytes));
+  const Arg bytes = Imm(element_bytes);
+  g.out.Mov(BX, bytes);
   g.out.Mul(BX);
-  g.out.Sub(AX, Imm(element_bytes));
+  g.out.Sub(AX, bytes);
 }
 
 TypeRecord CompileExpression(CodeGenerator& g, TypeRecord record) {

@@ -115,6 +115,8 @@ void EmitElementOffset(CodeGenerator& g, const VariableRecord& array, int elemen
 inline constexpr Arg kDosInterrupt = Imm("21h", 0x21);
 inline constexpr Arg kVideoInterrupt = Imm("10h", 0x10);
 inline constexpr Arg kPrintString = Imm("09h", 0x09);
+// The constant 0, the operand the generators write most.
+inline constexpr Arg kZero = Imm(0);
 
 // The runtime cell of this name (support/runtime_cells.h), "after" it ("+3").
 constexpr Arg Cell(std::string_view name, std::string_view after = {}) {

@@ -116,7 +116,7 @@ std::optional<InputFile> AskForSource(Workspace& workspace, Console& console, st
 // The three passes, from the prompt on; pass 1's tokens are kept in "tokens",
 // which passes 2 and 3 read.
 void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& options,
-               FixedFiles& files, std::string& tokens, std::string& source_name) {
+               FixedFiles& files, HeldBytes& tokens, std::string& source_name) {
   std::optional<InputFile> source = AskForSource(workspace, console, source_name);
   if (!source || files.HoldsSource(*source)) ReportError(kFileNotFound, 0);
   Lexicon lexicon;
@@ -140,16 +140,16 @@ void RunPasses(Workspace& workspace, Console& console, const CompilerOptions& op
 void Compile(Workspace& workspace, Console& console, const CompilerOptions& options,
              std::string& source_name) {
   FixedFiles files(workspace, options.map);
-  std::string tokens;
+  HeldBytes tokens;
   try {
     files.CheckNames();
     try {
       RunPasses(workspace, console, options, files, tokens, source_name);
     } catch (const Diagnostic&) {
-      files.Finish(tokens);
+      files.Finish(tokens.view());
       throw;
     }
-    files.Finish(tokens);
+    files.Finish(tokens.view());
   } catch (const IoError&) {
     files.Abandon();
     throw;

@@ -45,13 +45,17 @@ void WriteStringCopy(CodeGenerator& g, const Assignment& a) {
   WriteStringSourceAddress(g, a);
   g.out.Lea(DI, PoppedOperand(g, *a.target, a.element));
   if (a.element) g.out.EmptyLine();
+  // One byte copied, and the next one tested for the "$" that ends the string.
+  static const FixedLines kCopyByte([](Emitter& out) {
+    out.Mov(AL, kAtSI);
+    out.Mov(kAtDI, AL);
+    out.Inc(DI);
+    out.Inc(SI);
+    out.Mov(AL, kAtSI);
+    out.Cmp(AL, Imm("24h", 0x24));
+  });
   g.out.Place(copy);
-  g.out.Mov(AL, kAtSI);
-  g.out.Mov(kAtDI, AL);
-  g.out.Inc(DI);
-  g.out.Inc(SI);
-  g.out.Mov(AL, kAtSI);
-  g.out.Cmp(AL, Imm("24h", 0x24));
+  g.out.Lines(kCopyByte);
   g.out.Jump(kJne, copy);
   g.out.Mov(kAtDI, AL);
   g.Next();

@@ -26,12 +26,15 @@ void CompileCondition(CodeGenerator& g, Label& then, const Label& after_then) {
   if (jump == nullptr) g.Fail(kNoComparison);
   g.Next();
   record = CompileExpression(g, record);
-  g.out.Pop(BX);
-  if (record.seen.byte) {
-    g.out.Cmp(BL, AL);
-  } else {
-    g.out.Cmp(BX, AX);
-  }
+  static const FixedLines kCompareBytes([](Emitter& out) {
+    out.Pop(BX);
+    out.Cmp(BL, AL);
+  });
+  static const FixedLines kCompareWords([](Emitter& out) {
+    out.Pop(BX);
+    out.Cmp(BX, AX);
+  });
+  g.out.Lines(record.seen.byte ? kCompareBytes : kCompareWords);
   g.NextLabel(LabelFamily::kCoolJmp);
   // The three-letter jumps stand one column left of the usual place.
   int column = jump->text().size() == 3 ? Emitter::kMnemonicColumn - 1 : Emitter::kMnemonicColumn;
@@ -69,6 +72,26 @@ Ending CompileIf(CodeGenerator& g) {
   return ending;
 }
 
+namespace {
+
+// The count of turns into CX (the bounds' difference plus one), tested:
+// the start value is on the stack, the end value in AX.
+template <bool kUp>
+void WriteTurnCount(Emitter& out) {
+  out.Pop(BX);
+  if (kUp) {
+    out.Sub(AX, BX);
+    out.Mov(CX, AX);
+  } else {
+    out.Sub(BX, AX);
+    out.Mov(CX, BX);
+  }
+  out.Inc(CX);
+  out.Cmp(CX, Imm(1));
+}
+
+}  // namespace
+
 Ending CompileFor(CodeGenerator& g) {
   LabelNumber n = g.NextLabel(LabelFamily::kFor);
   Label loop{label::kFor, n}, end{label::kEndFor, n};
@@ -85,16 +108,8 @@ Ending CompileFor(CodeGenerator& g) {
   if (!up && !g.token.IsWord(kDownto)) g.Fail(kNoToOrDownto);
   g.Next();
   CompileExpression(g);
-  g.out.Pop(BX);
-  if (up) {
-    g.out.Sub(AX, BX);
-    g.out.Mov(CX, AX);
-  } else {
-    g.out.Sub(BX, AX);
-    g.out.Mov(CX, BX);
-  }
-  g.out.Inc(CX);
-  g.out.Cmp(CX, Imm(1));
+  static const FixedLines kCountUp(WriteTurnCount<true>), kCountDown(WriteTurnCount<false>);
+  g.out.Lines(up ? kCountUp : kCountDown);
   g.out.Jump(kJge, loop);
   g.out.Jump(kJmp, end);
   g.out.Place(loop);

@@ -53,7 +53,7 @@ void EmitDestination(CodeGenerator& g, const ReadTarget& t) {
 void EmitDigitTest(CodeGenerator& g, InputLabels& l) {
   g.out.Cmp(AL, kMinus);
   g.out.Jump(kJne, l.not_minus);
-  g.out.Cmp(BX, Imm(0));
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJe, l.keep_key);
   g.out.Place(l.not_minus);
   g.out.Cmp(AL, Imm("'0'", '0'));
@@ -69,9 +69,9 @@ void EmitDigitTest(CodeGenerator& g, InputLabels& l) {
 // blank, back). The texts are written behind the number output buffer,
 // whose own "$" ends them; number output clears the buffer before use.
 void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
-  constexpr Arg kBackspace = Imm(8);
+  static constexpr Arg kBackspace = Imm(8);
   g.out.Place(l.rub_out);
-  g.out.Cmp(BX, Imm(0));
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJe, l.input_symbol);
   g.out.Dec(DI);
   g.out.Dec(BX);
@@ -83,21 +83,35 @@ void EmitEditing(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
     g.out.Place(l.show_edit);
     g.out.Mov(Cell("@WriteSymb", "+3"), kBackspace);
   }
-  g.out.Mov(Cell("@WriteSymb", "+4"), Imm("' '", ' '));
-  g.out.Mov(Cell("@WriteSymb", "+5"), kBackspace);
-  g.out.Mov(AH, kPrintString);
-  g.out.Int(kDosInterrupt);
-  g.out.Mov(AH, kKeyFunction);
+  static const FixedLines kClearKey([](Emitter& out) {
+    out.Mov(Cell("@WriteSymb", "+4"), Imm("' '", ' '));
+    out.Mov(Cell("@WriteSymb", "+5"), kBackspace);
+    out.Mov(AH, kPrintString);
+    out.Int(kDosInterrupt);
+    out.Mov(AH, kKeyFunction);
+  });
+  g.out.Lines(kClearKey);
   g.out.Jump(kJmp, l.input_symbol);
 }
 
 void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
-  g.out.Mov(AH, kKeyFunction);
-  g.out.Xor(BX, BX);
+  static const FixedLines kStart([](Emitter& out) {
+    out.Mov(AH, kKeyFunction);
+    out.Xor(BX, BX);
+  });
+  static const FixedLines kNextKey([](Emitter& out) {
+    out.Mov(AL, Imm("01h", 0x01));
+    out.Int(kDosInterrupt);
+    out.Cmp(AL, Imm(13));
+  });
+  static const FixedLines kKeepKey([](Emitter& out) {
+    out.Mov(kAtDI, AL);
+    out.Inc(DI);
+    out.Inc(BX);
+  });
+  g.out.Lines(kStart);
   g.out.Place(l.input_symbol);
-  g.out.Mov(AL, Imm("01h", 0x01));
-  g.out.Int(kDosInterrupt);
-  g.out.Cmp(AL, Imm(13));
+  g.out.Lines(kNextKey);
   g.out.Jump(kJe, t.is_string ? l.end_read : l.end_input);
   g.out.Cmp(AL, Imm(8));
   g.out.Jump(kJe, l.rub_out);
@@ -111,9 +125,7 @@ void EmitKeyLoop(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
     g.out.Cmp(AL, Imm("'$'", '$'));
     g.out.Jump(kJe, l.refuse);
   }
-  g.out.Mov(kAtDI, AL);
-  g.out.Inc(DI);
-  g.out.Inc(BX);
+  g.out.Lines(kKeepKey);
   g.out.Jump(kJmp, l.input_symbol);
   EmitEditing(g, t, l);
 }
@@ -131,25 +143,37 @@ void AtTarget(CodeGenerator& g, const ReadTarget& t, Lines lines) {
 
 void EmitConversion(CodeGenerator& g, const ReadTarget& t, InputLabels& l) {
   const Arg& value = t.word ? AX : AL;
+  static const FixedLines kFirstDigit([](Emitter& out) {
+    out.Mov(CX, Imm(10));
+    out.Lea(SI, Cell("@ASCIIToHex", "-1"));
+  });
+  static const FixedLines kTakeDigit([](Emitter& out) {
+    out.Mov(AL, Indirect("[SI+BX]", true, true, false, 0));
+    out.Cmp(AL, kMinus);
+  });
+  static const FixedLines kDigitValue([](Emitter& out) {
+    out.Instruction(kAnd, AX, Imm("000Fh", 0x000F));
+    out.Mul(kFactor10);
+  });
+  static const FixedLines kNextFactor([](Emitter& out) {
+    out.Mov(AX, kFactor10);
+    out.Mul(CX);
+    out.Mov(kFactor10, AX);
+    out.Dec(BX);
+  });
   g.out.Place(l.end_input);
-  g.out.Mov(CX, Imm(10));
-  g.out.Lea(SI, Cell("@ASCIIToHex", "-1"));
+  g.out.Lines(kFirstDigit);
   // The target starts from zero, so that it ends up holding just the number
   // typed; with nothing typed it stays zero.
-  AtTarget(g, t, [&](const Arg& target) { g.out.Mov(target, Imm(0)); });
-  g.out.Cmp(BX, Imm(0));
+  AtTarget(g, t, [&](const Arg& target) { g.out.Mov(target, kZero); });
+  g.out.Cmp(BX, kZero);
   g.out.Jump(kJe, l.end_read);
   g.out.Place(l.metka_read);
-  g.out.Mov(AL, Indirect("[SI+BX]", true, true, false, 0));
-  g.out.Cmp(AL, kMinus);
+  g.out.Lines(kTakeDigit);
   g.out.Jump(kJe, l.neg_read);
-  g.out.Instruction(kAnd, AX, Imm("000Fh", 0x000F));
-  g.out.Mul(kFactor10);
+  g.out.Lines(kDigitValue);
   AtTarget(g, t, [&](const Arg& target) { g.out.Add(target, value); });
-  g.out.Mov(AX, kFactor10);
-  g.out.Mul(CX);
-  g.out.Mov(kFactor10, AX);
-  g.out.Dec(BX);
+  g.out.Lines(kNextFactor);
   g.out.Jump(kJnz, l.metka_read);
   g.out.Place(l.neg_read);
   g.out.Cmp(Cell("@ASCIIToHex"), kMinus);
@@ -197,9 +221,12 @@ Ending CompileRead(CodeGenerator& g) {
     g.out.Mov(kAtDI, AL);
   }
   if (readln) {
-    g.out.Mov(AH, kPrintString);
-    g.out.Mov(DX, Offset("offset ", "@probel"));
-    g.out.Int(kDosInterrupt);
+    static const FixedLines kLineEnd([](Emitter& out) {
+      out.Mov(AH, kPrintString);
+      out.Mov(DX, Offset("offset ", "@probel"));
+      out.Int(kDosInterrupt);
+    });
+    g.out.Lines(kLineEnd);
   }
   g.Next();
   if (g.token.token_class == kDelimiterClass && !g.token.IsDelimiter(kCloseParen)) {

@@ -31,7 +31,7 @@ Ending CompileInitGraph(CodeGenerator& g) {
   g.out.Mov(AH, Imm("0Fh", 0x0F));
   g.out.Int(kVideoInterrupt);
   g.out.Mov(Cell("@VR"), AL);
-  g.out.Mov(AH, Imm(0));
+  g.out.Mov(AH, kZero);
   g.out.Mov(AL, Imm("13h", 0x13));
   g.out.Int(kVideoInterrupt);
   g.out.EmptyLine();
@@ -40,7 +40,7 @@ Ending CompileInitGraph(CodeGenerator& g) {
 
 Ending CompileCloseGraph(CodeGenerator& g) {
   g.out.EmptyLine();
-  g.out.Mov(AH, Imm(0));
+  g.out.Mov(AH, kZero);
   g.out.Mov(AL, Cell("@VR"));
   g.out.Int(kVideoInterrupt);
   g.out.EmptyLine();

@@ -13,8 +13,11 @@ namespace {
 constexpr Arg kWriteSymb = Cell("@WriteSymb");
 
 void EmitPrint(CodeGenerator& g) {
-  g.out.Int(kDosInterrupt);
-  g.out.Sub(AX, AX);
+  static const FixedLines kPrint([](Emitter& out) {
+    out.Int(kDosInterrupt);
+    out.Sub(AX, AX);
+  });
+  g.out.Lines(kPrint);
 }
 
 // Prints the "$"-ended text at "text".
@@ -92,40 +95,70 @@ void WriteNumberItem(CodeGenerator& g) {
   Label clear{label::kChistka, n}, digit{label::kPologit, n}, positive{label::kNotOtr, n};
   const OperandTypes seen = CompileExpression(g).seen;
   bool word = seen.integer || seen.word || seen.large_constant;
-  constexpr Arg kMinus = Imm("'-'", '-');
+  // The constant operands, made when the compiler is built, and the runs
+  // of lines between the labels and jumps, laid out at their first use.
+  static constexpr Arg kMinus = Imm("'-'", '-'), kSpace = Imm("' '", ' '), kTen = Imm(10),
+                       kSix = Imm(6), kDigitBase = Imm("30h", 0x30);
+  static constexpr Arg kLastDigit = Cell("@WriteSymb", "+5");
+  static constexpr Arg kBeforeDI = Indirect("[DI-1]", false, false, true, -1);
+  static const FixedLines kBlankDigits([](Emitter& out) {
+    out.Push(AX);
+    out.Lea(DI, kWriteSymb);
+    out.Mov(CX, kSix);
+    out.Mov(AL, kSpace);
+  });
+  static const FixedLines kBlankOne([](Emitter& out) {
+    out.Mov(kAtDI, AL);
+    out.Inc(DI);
+  });
+  static const FixedLines kToLastDigit([](Emitter& out) {
+    out.Pop(AX);
+    out.Lea(DI, kLastDigit);
+    out.Mov(BX, kTen);
+  });
+  static const FixedLines kOneDigit([](Emitter& out) {
+    out.Mov(DX, kZero);
+    out.Div(BX);
+    out.Instruction(kOr, DL, kDigitBase);
+    out.Mov(kAtDI, DL);
+    out.Dec(DI);
+    out.Cmp(AX, kZero);
+  });
+  static const FixedLines kPrintDigits([](Emitter& out) {
+    out.EmptyLine();
+    out.Mov(AH, kPrintString);
+    out.Inc(DI);
+    out.Mov(DX, DI);
+    out.Cmp(kWriteSymb, kMinus);
+  });
+  static const FixedLines kPutMinus([](Emitter& out) {
+    out.Mov(BH, kMinus);
+    out.Mov(kBeforeDI, BH);
+    out.Dec(DX);
+  });
+  static const FixedLines kNegateWord([](Emitter& out) {
+    out.Mov(kWriteSymb, kMinus);
+    out.Neg(AX);
+  });
+  static const FixedLines kNegateByte([](Emitter& out) {
+    out.Mov(kWriteSymb, kMinus);
+    out.Neg(AL);
+  });
   Emitter& out = g.out;
-  out.Push(AX);
-  out.Lea(DI, kWriteSymb);
-  out.Mov(CX, Imm(6));
-  out.Mov(AL, Imm("' '", ' '));
+  out.Lines(kBlankDigits);
   out.Place(clear);
-  out.Mov(kAtDI, AL);
-  out.Inc(DI);
+  out.Lines(kBlankOne);
   out.Jump(kLoop, clear);
-  out.Pop(AX);
-  out.Lea(DI, Cell("@WriteSymb", "+5"));
-  out.Mov(BX, Imm(10));
-  out.Cmp(word ? AX : AL, Imm(0));
+  out.Lines(kToLastDigit);
+  out.Cmp(word ? AX : AL, kZero);
   out.Jump(kJns, digit);
-  out.Mov(kWriteSymb, kMinus);
-  out.Neg(word ? AX : AL);
+  out.Lines(word ? kNegateWord : kNegateByte);
   out.Place(digit);
-  out.Mov(DX, Imm(0));
-  out.Div(BX);
-  out.Instruction(kOr, DL, Imm("30h", 0x30));
-  out.Mov(kAtDI, DL);
-  out.Dec(DI);
-  out.Cmp(AX, Imm(0));
+  out.Lines(kOneDigit);
   out.Jump(kJne, digit);
-  out.EmptyLine();
-  out.Mov(AH, kPrintString);
-  out.Inc(DI);
-  out.Mov(DX, DI);
-  out.Cmp(kWriteSymb, kMinus);
+  out.Lines(kPrintDigits);
   out.Jump(kJne, positive);
-  out.Mov(BH, kMinus);
-  out.Mov(Indirect("[DI-1]", false, false, true, -1), BH);
-  out.Dec(DX);
+  out.Lines(kPutMinus);
   out.Place(positive);
   EmitPrint(g);
 }
@@ -159,7 +192,7 @@ void CompileCursorPosition(CodeGenerator& g) {
   g.out.Mov(DH, BL);
   g.out.Pop(BX);
   g.out.Mov(DL, BL);
-  g.out.Mov(BH, Imm(0));
+  g.out.Mov(BH, kZero);
   g.out.Int(kVideoInterrupt);
 }
 
@@ -181,7 +214,15 @@ Ending CompileWrite(CodeGenerator& g) {
     }
     if (after.IsDelimiter(kCloseParen) || after.IsWord(kEnd)) break;
   }
-  if (writeln && g.token.IsDelimiter(kCloseParen)) EmitPrintText(g, Offset("offset ", "@probel"));
+  if (writeln && g.token.IsDelimiter(kCloseParen)) {
+    static const FixedLines kLineEnd([](Emitter& out) {
+      out.Mov(AH, kPrintString);
+      out.Mov(DX, Offset("offset ", "@probel"));
+      out.Int(kDosInterrupt);
+      out.Sub(AX, AX);
+    });
+    g.out.Lines(kLineEnd);
+  }
   return EndAtNextToken(g);
 }
 

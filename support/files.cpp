@@ -111,11 +111,22 @@ OutputFile::OutputFile(std::FILE* file, std::string name) : file_(file), name_(s
 
 OutputFile::OutputFile(std::string* memory) : memory_(memory) { AllocateBuffer(); }
 
+OutputFile::OutputFile(HeldBytes* held, std::size_t first) : held_(held) { AllocateBuffer(first); }
+
 void OutputFile::AllocateBuffer(std::size_t capacity) {
   capacity_ = capacity;
-  buffer_.reset(new char[capacity_]);
+  buffer_.reset(new char[capacity_ + 1]);  // one more: the sentinel of held bytes
   next_ = buffer_.get();
   end_ = next_ + capacity_;
+}
+
+// Held bytes stay in one buffer: it doubles (at least) to take "more".
+void OutputFile::GrowHeldBuffer(std::size_t more) {
+  const auto size = static_cast<std::size_t>(next_ - buffer_.get());
+  std::unique_ptr<char[]> old = std::move(buffer_);
+  AllocateBuffer(std::max(2 * capacity_, size + more));
+  std::memcpy(buffer_.get(), old.get(), size);
+  next_ += size;
 }
 
 // Makes room for the next bytes: a buffer for a file that was moved from or
@@ -124,6 +135,8 @@ void OutputFile::AllocateBuffer(std::size_t capacity) {
 void OutputFile::MakeRoom() {
   if (buffer_ == nullptr) {
     AllocateBuffer();
+  } else if (held_ != nullptr) {
+    GrowHeldBuffer(capacity_);
   } else if (file_ == nullptr || next_ == buffer_.get()) {
     Flush();
   } else if (capacity_ < kFileBufferSize) {
@@ -146,6 +159,13 @@ void OutputFile::HandOver() {
 }
 
 void OutputFile::WriteLong(std::string_view bytes) {
+  if (held_ != nullptr) {
+    if (buffer_ == nullptr) AllocateBuffer();
+    if (bytes.size() > static_cast<std::size_t>(end_ - next_)) GrowHeldBuffer(bytes.size());
+    std::memcpy(next_, bytes.data(), bytes.size());
+    next_ += bytes.size();
+    return;
+  }
   MakeRoom();
   if (bytes.size() <= capacity_) {
     std::memcpy(next_, bytes.data(), bytes.size());
@@ -170,7 +190,7 @@ char* PutDecimal(char* into, long long value) {
 }
 
 void OutputFile::Flush() {
-  if (buffer_ == nullptr) return;
+  if (buffer_ == nullptr || held_ != nullptr) return;  // held bytes stay in the buffer
   if (writer_ != nullptr) CheckWritten(writer_->Wait(), name_);
   std::size_t size = static_cast<std::size_t>(next_ - buffer_.get());
   if (memory_ != nullptr) {
@@ -183,10 +203,22 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::Close() {
+  if (held_ != nullptr) return HandToHeld();
   Flush();
   writer_.reset();
   if (file_ != nullptr && std::fclose(file_.release()) != 0) FailFile("cannot write", name_);
   memory_ = nullptr;
+}
+
+void OutputFile::HandToHeld() {
+  if (buffer_ == nullptr) AllocateBuffer(0);
+  const auto size = static_cast<std::size_t>(next_ - buffer_.get());
+  buffer_[size] = InputFile::kSentinel;
+  held_->data_ = std::move(buffer_);
+  held_->size_ = size;
+  held_ = nullptr;
+  next_ = end_ = nullptr;
+  capacity_ = 0;
 }
 
 namespace {
@@ -222,6 +254,12 @@ InputFile::InputFile(std::string_view memory, std::size_t piece, std::string nam
       // it again, instead of pages of its own.
       capacity_(std::min(kChunk, memory.size())),
       chunk_(new char[capacity_ + 1]) {}
+
+InputFile::InputFile(const HeldBytes& held) : capacity_(0) {
+  if (held.view().data() == nullptr) return;
+  cursor_ = held.view().data();
+  limit_ = cursor_ + held.view().size();  // the sentinel follows
+}
 
 bool InputFile::ReadMore() {
   if (chunk_ == nullptr) return false;
@@ -355,10 +393,15 @@ bool Workspace::IsFileAt(const InputFile& file, const std::string& name) const {
 
 InputFile Workspace::Read(std::string_view bytes) const { return InputFile(bytes, piece_); }
 
+InputFile Workspace::Read(const HeldBytes& bytes) const {
+  if (piece_ != InputFile::kChunk) return Read(bytes.view());  // a test's small pieces
+  return InputFile(bytes);
+}
+
 // A terminal shows UTF-8 when the locale the environment names has that
 // character set; the compiler's own locale stays "C".
 StandardConsole::StandardConsole()
-    : utf8_terminal_(isatty(fileno(stdout)) && cp866::LocaleIsUtf8()) {}
+    : terminal_(isatty(fileno(stdout)) != 0), utf8_terminal_(terminal_ && cp866::LocaleIsUtf8()) {}
 
 void StandardConsole::Write(std::string_view bytes) {
   const std::string shown = utf8_terminal_ ? cp866::ToUtf8(bytes) : std::string(bytes);
@@ -371,7 +414,7 @@ void StandardConsole::WriteError(std::string_view text) {
 }
 
 void StandardConsole::Clear() {
-  if (isatty(fileno(stdout))) {
+  if (terminal_) {
     std::fputs("\x1b[2J\x1b[H", stdout);
   }
 }

@@ -34,6 +34,20 @@ inline char* PutNumber(char* into, long long value) {
 
 class BackgroundWriter;
 
+// Bytes written in memory for readers in the same run (pass 1's tokens):
+// kept in the buffer they were written into, followed by the sentinel an
+// InputFile needs after its bytes, so that a reader takes them where they
+// are instead of a copy.
+class HeldBytes {
+ public:
+  std::string_view view() const { return std::string_view(data_.get(), size_); }
+
+ private:
+  friend class OutputFile;
+  std::unique_ptr<char[]> data_;  // size_ bytes, then the sentinel
+  std::size_t size_ = 0;
+};
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -44,6 +58,9 @@ class OutputFile {
   OutputFile() = default;
   OutputFile(std::FILE* file, std::string name);
   explicit OutputFile(std::string* memory);
+  // Bytes kept in the buffer, which grows as they come from "first" bytes;
+  // Close hands the buffer to "held".
+  explicit OutputFile(HeldBytes* held, std::size_t first = kFirstBufferSize);
   OutputFile(OutputFile&& other) noexcept;
   ~OutputFile();
 
@@ -71,7 +88,7 @@ class OutputFile {
   char* Claim(std::size_t size) {
     if (size > static_cast<std::size_t>(end_ - next_)) {
       MakeRoom();
-      if (size > capacity_) return nullptr;
+      if (size > static_cast<std::size_t>(end_ - next_)) return nullptr;
     }
     return next_;
   }
@@ -94,6 +111,8 @@ class OutputFile {
  private:
   void AllocateBuffer(std::size_t capacity = kFirstBufferSize);
   void MakeRoom();
+  void GrowHeldBuffer(std::size_t more);
+  void HandToHeld();
   void HandOver();
   void WriteLong(std::string_view bytes);
   // A file starts with a small buffer, written out and filled again while
@@ -107,6 +126,7 @@ class OutputFile {
   char* end_ = nullptr;
   FilePointer file_;
   std::string* memory_ = nullptr;
+  HeldBytes* held_ = nullptr;
   std::string name_;
   std::uint64_t written_ = 0;  // bytes handed on to the file or the string
   // Writes full buffers of a large file while the next one fills; started
@@ -133,6 +153,8 @@ class InputFile {
   // let tests put the ends of the buffer anywhere); "name" is the name of the
   // in-memory file they are, if any.
   explicit InputFile(std::string_view memory, std::size_t piece = kChunk, std::string name = {});
+  // The held bytes where they are, at once ("held" must outlive the reader).
+  explicit InputFile(const HeldBytes& held);
 
   const char* cursor() const { return cursor_; }
   const char* limit() const { return limit_; }
@@ -197,6 +219,9 @@ class Workspace {
   // A reader of bytes the compilation holds in memory, handed out in the
   // workspace's pieces.
   InputFile Read(std::string_view bytes) const;
+  // The same for held bytes: read where they are, unless the workspace hands
+  // out smaller pieces.
+  InputFile Read(const HeldBytes& bytes) const;
 
   // The files of an in-memory workspace, by name.
   std::map<std::string, std::string>& files() { return files_; }
@@ -239,6 +264,7 @@ class StandardConsole : public Console {
   bool ReadLine(std::string& line) override;
 
  private:
+  bool terminal_;  // looked at once: standard output stays what it was
   bool utf8_terminal_;
 };
 

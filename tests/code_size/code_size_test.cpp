@@ -299,6 +299,55 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
+// Three lines of 2, 3 and 1 bytes, written as a block laid out once.
+void ThreeLines(tc::Emitter& out) {
+  out.Mov(AX, BX);
+  out.Mov(BX, Imm(10));
+  out.Instruction(tc::kPush, AX);
+}
+
+TEST(FixedLines, WrittenAsTheSameLinesWrittenOneByOne) {
+  static const tc::FixedLines kThree(ThreeLines);
+  Forms block = WriteForms([](tc::Emitter& out, const tc::Label&) {
+    out.Lines(kThree);
+    out.Lines(kThree);
+  });
+  Forms single = WriteForms([](tc::Emitter& out, const tc::Label&) {
+    ThreeLines(out);
+    ThreeLines(out);
+  });
+  EXPECT_EQ(block.assembly, single.assembly);
+  EXPECT_EQ(block.counted, single.counted);
+  Sizes sizes = Assemble(block.assembly);
+  ASSERT_TRUE(sizes.assembled) << sizes.first_error << "\n" << block.assembly;
+  EXPECT_EQ(block.counted, sizes.assembler);
+}
+
+// Near the segment limit a block stops the count where its lines written
+// singly stop it, with the same code line: the limit passed before the
+// block, by its first, second or last line, or not at all.
+TEST(FixedLines, StopTheCountAtTheLimitAsSingleLinesDo) {
+  static const tc::FixedLines kThree(ThreeLines);
+  for (int room : {-1, 0, 1, 2, 3, 4, 5, 6, 7}) {
+    std::string block_text, single_text;
+    tc::OutputFile block_file(&block_text), single_file(&single_text);
+    tc::Emitter block(block_file), single(single_file);
+    for (tc::Emitter* out : {&block, &single}) {
+      out->SetCodeLine(3);
+      out->AddCode(static_cast<std::uint32_t>(static_cast<int>(tc::kSegmentLimit) - room));
+      out->SetCodeLine(7);
+    }
+    block.Lines(kThree);
+    ThreeLines(single);
+    block_file.Close();
+    single_file.Close();
+    EXPECT_EQ(block_text, single_text) << room;
+    EXPECT_EQ(block.code_bytes(), single.code_bytes()) << room;
+    EXPECT_EQ(block.past_limit(), room < 6) << room;
+    EXPECT_EQ(block.line_past_limit(), single.line_past_limit()) << room;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Programs around the limit.
 

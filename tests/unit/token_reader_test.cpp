@@ -88,6 +88,38 @@ TEST(TokenReader, ReadsTheSameWhereverTheBufferEnds) {
   EXPECT_TRUE(whole[20].at_end);
 }
 
+// Tokens held in the buffer they were written into (the driver keeps pass
+// 1's tokens so) read as the same bytes in a string do: empty, small, past
+// the first buffer in many small writes, and with one write larger than the
+// buffer.
+TEST(TokenReader, ReadsHeldBytesAsTheSameBytesInAString) {
+  const std::string record = "S6I12R22L3R4C123456";
+  for (std::size_t records : {std::size_t{0}, std::size_t{1}, std::size_t{5000}}) {
+    for (bool one_long_write : {false, true}) {
+      std::string in_string;
+      HeldBytes held;
+      OutputFile to_string(&in_string), to_held(&held);
+      for (OutputFile* out : {&to_string, &to_held}) {
+        if (one_long_write) out->Write(std::string(70000, ' ').replace(0, 2, "S1"));
+        for (std::size_t i = 0; i < records; ++i) out->Write(record);
+        out->Close();
+      }
+      ASSERT_EQ(held.view(), in_string) << records << " records";
+      const int calls = static_cast<int>(records * 6 + 3);
+      TokenReader from_held;
+      from_held.Open(InputFile(held));
+      std::vector<Read> expected = ReadAll(in_string, calls);
+      Token token;
+      for (int i = 0; i < calls; ++i) {
+        from_held.Read(token);
+        ASSERT_EQ(token.token_class, expected[i].token_class) << records << " records, read " << i;
+        ASSERT_EQ(std::string(token.code()), expected[i].code) << records << " records, read " << i;
+        ASSERT_EQ(from_held.line(), expected[i].line) << records << " records, read " << i;
+      }
+    }
+  }
+}
+
 TEST(TokenReader, EmptyFileIsAtEndAtOnce) {
   TokenReader reader;
   reader.Open(InputFile(std::string_view("")));
