@@ -138,19 +138,20 @@ constexpr Arg Spelled(Arg arg, std::string_view text) {
 }
 
 // A constant written in decimal, or as "text" (which has the value "value").
-constexpr Arg Imm(std::int64_t value) {
+constexpr Arg Immediate(std::int64_t value) {
   Arg arg;
   arg.shape.type = asm8086::OperandType::kImmediate;
   arg.shape.value = value;
   arg.number = value;
+  return arg;
+}
+constexpr Arg Imm(std::int64_t value) {
+  Arg arg = Immediate(value);
   arg.numbered = true;
   return Kinded(arg);
 }
 constexpr Arg Imm(std::string_view text, std::int64_t value) {
-  Arg arg;
-  arg.shape.type = asm8086::OperandType::kImmediate;
-  arg.shape.value = value;
-  arg.number = value;
+  Arg arg = Immediate(value);
   arg.text = text;
   return Kinded(arg);
 }
